@@ -1,0 +1,35 @@
+# The two commands of the README: `make play` builds and starts the game, `make test` builds and
+# runs every test. Both install missing Debian packages first (scripts/bootstrap).
+BUILD      ?= build/release
+TEST_BUILD ?= build/test
+GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+JOBS       ?= $(shell nproc)
+ARGS       ?=
+
+.PHONY: play test build build-test bootstrap headless bench golden clean
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake --build $(BUILD) -j $(JOBS)
+
+build-test: bootstrap
+	@[ -f $(TEST_BUILD)/CMakeCache.txt ] || cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARTGUARD_SANITIZE=ON
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+
+play: build
+	$(BUILD)/cartguard $(ARGS)
+
+test: build-test
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+headless: build
+	$(BUILD)/cartguard --headless $(ARGS)
+
+bench: build
+	$(BUILD)/cartguard_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,94 @@
+#pragma once
+// Components and behaviours.
+//
+// Lifecycle of a Behaviour, in the frame order of FrameLoop.h:
+//   Awake()      once, when the behaviour exists on an object that is active in the scene; while a
+//                scene or a template is being built, after the whole build (so partners exist);
+//                on an inactive object, when the object first becomes active.
+//   Start()      once, before its first Update, when enabled and active.
+//   Update()     every frame while enabled and active.
+//   OnDestroy()  once, when the scene frees it (only if it was awoken).
+// Events: OnTriggerEnter after the physics step; pointer press/drag/release on the object's
+// collider (see platform/input/PointerEvents.h).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+class Scene;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return _gameObject; }
+    Transform& transform() const;
+    // The type's name without namespaces, as the dump shows it.
+    std::string TypeName() const;
+    // A component adds its public state to the headless dump here.
+    virtual void Describe(nlohmann::json& out) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* _gameObject = nullptr;
+    bool _destroyQueued = false;
+};
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled = true;
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+
+    // Runs the routine at once up to its first wait. Refused (with a warning) on an inactive object.
+    RoutineId StartRoutine(Routine routine);
+    // Safe from inside the routine itself: it is abandoned at its current wait.
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool HasRoutines() const;
+
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    friend class Scene;
+    friend class GameObject;
+    struct RoutineSlot {
+        Routine::HandleType handle;
+        RoutineId id;
+        bool running = false;
+        bool stopped = false;
+    };
+    // Resumes the routines whose wait is over; endOfFrame picks the EndOfFrame waits.
+    void ResumeRoutines(bool endOfFrame);
+    void Resume(RoutineSlot& slot);
+    void CompactRoutines();
+
+    std::vector<std::unique_ptr<RoutineSlot>> _routines;
+    int _resumeDepth = 0;  // routines of this behaviour are running: the list must not shrink
+    bool _awoken = false;
+    bool _started = false;
+    bool _onDestroyDone = false;
+};
+
+}  // namespace platform

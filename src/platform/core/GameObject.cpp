@@ -1,0 +1,50 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Transform> transform)
+    : name(std::move(objectName)), _scene(&scene), _transform(transform.get()) {
+    _transform->_gameObject = this;
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, then components in reverse attach order; the scene has already called
+    // OnDestroy and unregistered everything.
+    _children.clear();
+    while (!_components.empty()) _components.pop_back();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->_parent)
+        if (!o->_activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    const bool wasActive = activeInHierarchy();
+    _activeSelf = active;
+    const bool isActive = activeInHierarchy();
+    if (wasActive && !isActive) {
+        // As on every platform we ship on: deactivating an object ends the routines below it.
+        std::vector<Behaviour*> below = GetComponentsInChildren<Behaviour>(true);
+        for (Behaviour* b : below) b->StopAllRoutines();
+    }
+    if (!wasActive && isActive) _scene->ObjectActivated(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
+    _scene->Register(c);
+}
+
+std::string GameObject::path() const {
+    return _parent ? _parent->path() + "/" + name : name;
+}
+
+}  // namespace platform

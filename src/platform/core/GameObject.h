@@ -1,0 +1,112 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform, components and children (which it
+// owns). Create objects through Scene::CreateGameObject or platform::CreateGameObject; free them
+// with platform::Destroy (deferred to the end of the frame).
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    Transform& transform() const { return *_transform; }
+    Scene& scene() const { return *_scene; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+    // Marked by Destroy; still usable until the end of the frame.
+    bool isDestroying() const { return _destroyQueued; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (!c->_destroyQueued)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (!c->_destroyQueued)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Self first, then the children depth-first; inactive children are skipped unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& child : _children)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // Self first, then each parent up to the root.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* o = this; o; o = o->_parent)
+            if (includeInactive || o->activeInHierarchy())
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+    GameObject* parentObject() const { return _parent; }
+    // Names from the root down, separated by '/'.
+    std::string path() const;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : _components)
+            if (!c->_destroyQueued)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
+    }
+    void Attach(std::unique_ptr<Component> component);
+
+    Scene* _scene;
+    Transform* _transform;
+    std::vector<std::unique_ptr<Component>> _components;  // [0] is the transform
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    bool _activeSelf = true;
+    bool _destroyQueued = false;
+    int _order = 0;  // position in a depth-first walk of the scene, kept by Scene
+};
+
+}  // namespace platform

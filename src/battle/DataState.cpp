@@ -1,0 +1,17 @@
+#include "battle/DataState.h"
+
+#include "battle/Constants.h"
+#include "battle/LevelDatabase.h"
+
+GameState DataState::gameState = GameState::MAIN_MENU;
+
+std::int32_t DataState::GetCurrentLoopLevel() {
+    const std::int32_t level = LevelDatabase::GetCurrentLevel();
+    const std::int32_t cycle = Constants::MAX_LEVEL;
+    // A non-negative remainder, so that even a corrupt (zero or negative) stored level picks a design.
+    std::int32_t loopLevel = level % cycle;
+    if (loopLevel < 0) {
+        loopLevel += cycle;
+    }
+    return loopLevel == 0 ? cycle : loopLevel;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Process-wide battle state: survives scene loads (it is not owned by any scene object).
+#include <cstdint>
+
+#include "battle/GameState.h"
+
+class DataState {
+public:
+    DataState() = delete;
+
+    // MAIN_MENU when the process starts.
+    static GameState gameState;
+
+    // The current level's place in the cycle of level designs, 1 to Constants::MAX_LEVEL:
+    // levels 1..10 map to 1..10, 11 to 1, 20 to 10. Any stored value maps into the cycle.
+    static std::int32_t GetCurrentLoopLevel();
+};

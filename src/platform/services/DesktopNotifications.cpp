@@ -1,0 +1,237 @@
+#include "platform/services/DesktopNotifications.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/store/CorruptFile.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+struct Schedule {
+    int nextId = 1;
+    std::vector<NotificationChannel> channels;
+    std::vector<ScheduledNotification> pending;
+};
+
+// Holds flock on "<file>.lock" for one operation. Exclusive even for reads, since a read may move
+// a damaged file aside. Best effort: without the lock file (read-only folder) the operation still runs.
+class ScheduleLock {
+public:
+    explicit ScheduleLock(const fs::path& file) {
+        _fd = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (_fd >= 0)
+            while (::flock(_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~ScheduleLock() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    ScheduleLock(const ScheduleLock&) = delete;
+    ScheduleLock& operator=(const ScheduleLock&) = delete;
+
+private:
+    int _fd = -1;
+};
+
+// ---- reading, with every value checked: anything unexpected makes the whole file damaged ----
+
+std::int64_t IntIn(const json& j, const char* key, std::int64_t lo, std::int64_t hi) {
+    const json& v = j.at(key);
+    if (!v.is_number_integer()) throw std::runtime_error(fmt::format("\"{}\" is not an integer", key));
+    const auto n = v.get<std::int64_t>();
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
+        throw std::runtime_error(fmt::format("\"{}\" is out of range", key));
+    if (n < lo || n > hi) throw std::runtime_error(fmt::format("\"{}\" is out of range", key));
+    return n;
+}
+
+const json& ArrayAt(const json& j, const char* key) {
+    const json& v = j.at(key);
+    if (!v.is_array()) throw std::runtime_error(fmt::format("\"{}\" is not a list", key));
+    return v;
+}
+
+template <typename Enum>
+Enum EnumIn(const json& j, const char* key, std::initializer_list<Enum> allowed) {
+    const auto n = IntIn(j, key, -1000, 1000);
+    for (Enum e : allowed)
+        if (static_cast<std::int64_t>(e) == n) return e;
+    throw std::runtime_error(fmt::format("\"{}\" has an unknown value {}", key, n));
+}
+
+// system_clock counts nanoseconds in 64 bits: about ±292 years around 1970.
+constexpr std::int64_t kMaxUnixSeconds = 9'000'000'000;
+
+NotificationChannel ChannelFrom(const json& j) {
+    NotificationChannel c;
+    c.id = j.at("id").get<std::string>();
+    c.name = j.at("name").get<std::string>();
+    c.description = j.at("description").get<std::string>();
+    c.importance = EnumIn(j, "importance", {NotificationImportance::None, NotificationImportance::Low,
+                                            NotificationImportance::Default, NotificationImportance::High});
+    c.group = j.at("group").get<std::string>();
+    c.canBypassDnd = j.at("canBypassDnd").get<bool>();
+    c.canShowBadge = j.at("canShowBadge").get<bool>();
+    c.enableLights = j.at("enableLights").get<bool>();
+    c.enableVibration = j.at("enableVibration").get<bool>();
+    for (const json& ms : ArrayAt(j, "vibrationPattern")) {
+        if (!ms.is_number_integer()) throw std::runtime_error("\"vibrationPattern\" holds a non-integer");
+        c.vibrationPattern.push_back(ms.get<std::int64_t>());
+    }
+    c.lockScreenVisibility = EnumIn(j, "lockScreenVisibility", {LockScreenVisibility::Secret,
+                                                                LockScreenVisibility::Private, LockScreenVisibility::Public});
+    return c;
+}
+
+ScheduledNotification NotificationFrom(const json& j) {
+    ScheduledNotification n;
+    n.id = static_cast<int>(IntIn(j, "id", 1, std::numeric_limits<int>::max()));
+    n.channelId = j.at("channelId").get<std::string>();
+    n.title = j.at("title").get<std::string>();
+    n.text = j.at("text").get<std::string>();
+    n.fireTime = NotificationTime(std::chrono::seconds(IntIn(j, "fireTime", -kMaxUnixSeconds, kMaxUnixSeconds)));
+    return n;
+}
+
+Schedule Parse(const std::string& text) {
+    const json j = json::parse(text);
+    Schedule s;
+    s.nextId = static_cast<int>(IntIn(j, "nextId", 1, std::numeric_limits<int>::max()));
+    for (const json& c : ArrayAt(j, "channels")) s.channels.push_back(ChannelFrom(c));
+    for (const json& n : ArrayAt(j, "pending")) {
+        s.pending.push_back(NotificationFrom(n));
+        // An identifier handed out again would let the reminders command remove the wrong one.
+        s.nextId = std::max(s.nextId, s.pending.back().id + 1);
+    }
+    return s;
+}
+
+Schedule Load(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};  // no schedule yet
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        return Parse(buffer.str());
+    } catch (const std::exception& e) {
+        const auto aside = CorruptFile::MoveAside(file);
+        Debug::LogError(fmt::format("Notification schedule \"{}\" is damaged ({}); {}; starting an empty schedule",
+                                    file.string(), e.what(),
+                                    aside ? fmt::format("moved it to \"{}\"", aside->string())
+                                          : std::string("it could not be moved aside")));
+        return {};
+    }
+}
+
+// ---- writing ----
+
+json ToJson(const NotificationChannel& c) {
+    return {{"id", c.id},
+            {"name", c.name},
+            {"description", c.description},
+            {"importance", static_cast<int>(c.importance)},
+            {"group", c.group},
+            {"canBypassDnd", c.canBypassDnd},
+            {"canShowBadge", c.canShowBadge},
+            {"enableLights", c.enableLights},
+            {"enableVibration", c.enableVibration},
+            {"vibrationPattern", c.vibrationPattern},
+            {"lockScreenVisibility", static_cast<int>(c.lockScreenVisibility)}};
+}
+
+json ToJson(const ScheduledNotification& n) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(n.fireTime.time_since_epoch()).count();
+    return {{"id", n.id}, {"channelId", n.channelId}, {"title", n.title}, {"text", n.text}, {"fireTime", seconds}};
+}
+
+void Save(const fs::path& file, const Schedule& s) {
+    json channels = json::array();
+    for (const auto& c : s.channels) channels.push_back(ToJson(c));
+    json pending = json::array();
+    for (const auto& n : s.pending) pending.push_back(ToJson(n));
+    const json j = {{"nextId", s.nextId}, {"channels", std::move(channels)}, {"pending", std::move(pending)}};
+    // Titles are data: bytes that are not UTF-8 are replaced rather than aborting the save.
+    const std::string text = j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string error;
+    if (!AtomicFile::Write(file, text, error))
+        Debug::LogError(fmt::format("Notification schedule \"{}\" cannot be saved: {}", file.string(), error));
+}
+
+}  // namespace
+
+DesktopNotifications::DesktopNotifications(fs::path file) : _file(std::move(file)) {}
+
+fs::path DesktopNotifications::DefaultFile() { return DataDirectory::Get() / "notifications.json"; }
+
+std::vector<NotificationChannel> DesktopNotifications::GetChannels() {
+    ScheduleLock lock(_file);
+    return Load(_file).channels;
+}
+
+void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
+    ScheduleLock lock(_file);
+    Schedule s = Load(_file);
+    auto it = std::find_if(s.channels.begin(), s.channels.end(),
+                           [&](const NotificationChannel& c) { return c.id == channel.id; });
+    if (it != s.channels.end())
+        *it = channel;
+    else
+        s.channels.push_back(channel);
+    Save(_file, s);
+}
+
+int DesktopNotifications::SendNotification(const std::string& title, const std::string& text,
+                                           NotificationTime fireTime, const std::string& channelId) {
+    ScheduleLock lock(_file);
+    Schedule s = Load(_file);
+    if (std::none_of(s.channels.begin(), s.channels.end(), [&](const auto& c) { return c.id == channelId; }))
+        Debug::LogWarning(fmt::format("Notification \"{}\" is scheduled on unregistered channel \"{}\"", title, channelId));
+    const int id = s.nextId++;
+    s.pending.push_back({id, channelId, title, text, std::chrono::floor<std::chrono::seconds>(fireTime)});
+    Save(_file, s);
+    return id;
+}
+
+void DesktopNotifications::CancelAll() {
+    ScheduleLock lock(_file);
+    Schedule s = Load(_file);
+    s.pending.clear();
+    Save(_file, s);
+}
+
+std::vector<ScheduledNotification> DesktopNotifications::Pending() {
+    ScheduleLock lock(_file);
+    std::vector<ScheduledNotification> pending = Load(_file).pending;
+    std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+    return pending;
+}
+
+void DesktopNotifications::Remove(const std::vector<int>& ids) {
+    ScheduleLock lock(_file);
+    Schedule s = Load(_file);
+    std::erase_if(s.pending, [&](const auto& n) { return std::find(ids.begin(), ids.end(), n.id) != ids.end(); });
+    Save(_file, s);
+}
+
+std::unique_ptr<LocalNotifications> MakeDesktopNotifications() {
+    return std::make_unique<DesktopNotifications>(DesktopNotifications::DefaultFile());
+}
+
+}  // namespace platform

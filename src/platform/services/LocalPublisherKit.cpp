@@ -1,0 +1,69 @@
+#include "platform/services/LocalPublisherKit.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/services/DataDirectory.h"
+
+namespace platform {
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+std::int64_t UnixSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+LocalPublisherKit::LocalPublisherKit(std::filesystem::path eventLog) : _eventLog(std::move(eventLog)) {}
+
+void LocalPublisherKit::GameStarted(int levelNumber) {
+    const ordered_json event = {{"event", "game-started"}, {"level", levelNumber}, {"time", UnixSeconds()}};
+    Append(event.dump());
+}
+
+void LocalPublisherKit::GameFinished(bool completed, int score, int levelNumber) {
+    const ordered_json event = {{"event", "game-finished"},
+                                {"completed", completed},
+                                {"score", score},
+                                {"level", levelNumber},
+                                {"time", UnixSeconds()}};
+    Append(event.dump());
+}
+
+void LocalPublisherKit::Haptic(HapticTypes kind) { _haptics.Play(kind); }
+
+// One write() per line on an O_APPEND descriptor: lines from two processes never interleave,
+// and a crash leaves at worst the last line missing.
+void LocalPublisherKit::Append(const std::string& line) {
+    const std::string text = line + "\n";
+    const int fd = ::open(_eventLog.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    if (ok) {
+        ssize_t n;
+        do n = ::write(fd, text.data(), text.size());
+        while (n < 0 && errno == EINTR);
+        ok = n == static_cast<ssize_t>(text.size());
+    }
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!ok && !_warned) {
+        _warned = true;
+        Debug::LogWarning(fmt::format("Event log \"{}\" cannot be written: {}", _eventLog.string(), std::strerror(error)));
+    }
+}
+
+std::unique_ptr<PublisherKit> MakeLocalPublisherKit() {
+    return std::make_unique<LocalPublisherKit>(DataDirectory::Get() / "events.log");
+}
+
+}  // namespace platform

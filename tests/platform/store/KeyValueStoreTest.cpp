@@ -1,0 +1,283 @@
+// The key-value store's contract, run against both back ends: defaults, kinds, deletion, key
+// order and byte-exact strings. Then what only the save file does: persistence, its layout on
+// disk, and what happens to a file that is not a store.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/TempFolder.h"
+
+namespace {
+
+using platform::KeyValueStore;
+using platform::StoreValueKind;
+using store_testing::TempFolder;
+
+using namespace std::string_literals;
+
+// ---- both back ends ----
+
+class StoreBackends : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        platform::SetLogQuiet(true);
+        store = std::string(GetParam()) == "Memory" ? platform::MakeMemoryStore()
+                                                      : platform::OpenSqliteStore(folder / "save.db");
+    }
+    void TearDown() override { EXPECT_TRUE(log.entries().empty()) << log.entries().front().message; }
+
+    TempFolder folder;
+    platform::LogCapture log;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+TEST_P(StoreBackends, AbsentKeysReadAsTheCallersDefault) {
+    EXPECT_EQ(store->GetInt("coin-count", 42), 42);
+    EXPECT_EQ(store->GetInt("coin-count"), 0);
+    EXPECT_EQ(store->GetString("profile-name", "Player"), "Player");
+    EXPECT_EQ(store->GetString("profile-name"), "");
+    EXPECT_FALSE(store->HasKey("coin-count"));
+    EXPECT_TRUE(store->Entries().empty());
+}
+
+TEST_P(StoreBackends, ValuesComeBackExactly) {
+    for (std::int32_t v : {0, -1, 75, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+        store->SetInt("gem-count", v);
+        EXPECT_EQ(store->GetInt("gem-count", 9), v);
+    }
+    const std::string strings[] = {
+        "",
+        "Player",
+        "Joueur n\xC2\xB0" "1 \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x8E\xAE",  // accents, CJK, emoji
+        "nul\0inside"s,
+        "\xFF\xFE not UTF-8",
+        std::string(10000, 'x'),  // larger than a page of the file
+    };
+    for (const std::string& s : strings) {
+        store->SetString("profile-name", s);
+        const std::string back = store->GetString("profile-name", "default");
+        EXPECT_EQ(back.size(), s.size());
+        EXPECT_EQ(back, s);
+    }
+}
+
+TEST_P(StoreBackends, AKeyHeldAsTheOtherKindReadsAsTheDefault) {
+    store->SetInt("deck-hero", 3);
+    EXPECT_EQ(store->GetString("deck-hero", "none"), "none");
+    EXPECT_TRUE(store->HasKey("deck-hero"));
+
+    store->SetString("deck-hero", "3");  // a write changes the kind
+    EXPECT_EQ(store->GetInt("deck-hero", -7), -7);
+    EXPECT_EQ(store->GetString("deck-hero"), "3");
+
+    store->SetInt("deck-hero", 4);
+    EXPECT_EQ(store->GetString("deck-hero", "none"), "none");
+    EXPECT_EQ(store->GetInt("deck-hero"), 4);
+}
+
+TEST_P(StoreBackends, DeleteRemovesOnlyThatKey) {
+    store->SetInt("upgrade-level", 5);
+    store->SetInt("upgrade-attack-damage", 2);
+    store->SetString("profile-name", "Ana");
+
+    store->DeleteKey("upgrade-level");
+    store->DeleteKey("upgrade-level");  // already gone: nothing happens
+    store->DeleteKey("never-written");
+
+    EXPECT_FALSE(store->HasKey("upgrade-level"));
+    EXPECT_EQ(store->GetInt("upgrade-level", 1), 1);
+    EXPECT_EQ(store->GetInt("upgrade-attack-damage"), 2);
+    EXPECT_EQ(store->GetString("profile-name"), "Ana");
+    EXPECT_EQ(store->Entries().size(), 2u);
+}
+
+TEST_P(StoreBackends, EntriesListEveryKeyInByteOrder) {
+    store->SetString("b", "two");
+    store->SetInt("\xC3\xA9t\xC3\xA9", 6);  // "été": a lead byte above ASCII sorts last
+    store->SetInt("a-2", -3);
+    store->SetInt("Z", 1);
+    store->SetString("", "empty key");
+    store->SetInt("a", 5);
+
+    const std::vector<platform::StoreEntry> entries = store->Entries();
+    struct Expected {
+        std::string key;
+        StoreValueKind kind;
+        std::int32_t i;
+        std::string s;
+    };
+    const std::vector<Expected> expected = {
+        {"", StoreValueKind::String, 0, "empty key"}, {"Z", StoreValueKind::Int, 1, ""},
+        {"a", StoreValueKind::Int, 5, ""},            {"a-2", StoreValueKind::Int, -3, ""},
+        {"b", StoreValueKind::String, 0, "two"},      {"\xC3\xA9t\xC3\xA9", StoreValueKind::Int, 6, ""},
+    };
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].key);
+        EXPECT_EQ(entries[i].key, expected[i].key);
+        EXPECT_EQ(entries[i].kind, expected[i].kind);
+        if (expected[i].kind == StoreValueKind::Int)
+            EXPECT_EQ(entries[i].intValue, expected[i].i);
+        else
+            EXPECT_EQ(entries[i].stringValue, expected[i].s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, StoreBackends, ::testing::Values("Memory", "Sqlite"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- the save file ----
+
+// Reads the file through SQLite directly, as another tool would.
+struct RawFile {
+    explicit RawFile(const std::filesystem::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK); }
+    ~RawFile() { sqlite3_close(db); }
+    std::vector<std::string> Rows(const char* sql) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const auto* text = sqlite3_column_text(s, c);
+                row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(s);
+        return rows;
+    }
+    sqlite3* db = nullptr;
+};
+
+class StoreSqlite : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetLogQuiet(true); }
+    TempFolder folder;
+    platform::LogCapture log;
+};
+
+TEST_F(StoreSqlite, WritesSurviveReopeningInTheDocumentedLayout) {
+    const auto file = folder / "save.db";
+    {
+        auto store = platform::SqliteStore::Open(file);
+        ASSERT_TRUE(store);
+        store->SetInt("trophies-count", 120);
+        store->SetString("profile-name", "Zo\xC3\xA9");
+        store->Checkpoint();
+        store->SetInt("coin-count", 15);  // after the checkpoint: only in the log until the store closes
+        store->SetInt("gem-count", 1);
+        store->DeleteKey("gem-count");
+    }
+    {
+        auto store = platform::SqliteStore::Open(file);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetInt("trophies-count"), 120);
+        EXPECT_EQ(store->GetString("profile-name"), "Zo\xC3\xA9");
+        EXPECT_EQ(store->GetInt("coin-count"), 15);
+        EXPECT_FALSE(store->HasKey("gem-count"));
+        EXPECT_TRUE(store->IntegrityOk());
+    }
+    RawFile raw(file);
+    EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(raw.Rows("SELECT key, kind, int_value, string_value FROM entries ORDER BY key"),
+              (std::vector<std::string>{"coin-count|0|15|NULL", "profile-name|1|NULL|Zo\xC3\xA9",
+                                        "trophies-count|0|120|NULL"}));
+    EXPECT_TRUE(log.entries().empty());
+}
+
+// Each case leaves a file at the save path that the store must not trust. All cases reuse one
+// path, so the later ones also show that an earlier file moved aside is never overwritten.
+TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
+    const auto file = folder / "save.db";
+    const auto damagedStore = [&] {
+        {
+            auto store = platform::SqliteStore::Open(file);
+            for (int i = 0; i < 300; ++i) store->SetString("key-" + std::to_string(i), std::string(200, 'v'));
+        }
+        std::string bytes = store_testing::ReadFile(file);
+        for (std::size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = '\x5a';  // page 2: the table's root, header and cell pointers
+        return bytes;
+    };
+    const auto foreignDatabase = [&] {
+        RawFile other(file);
+        sqlite3_exec(other.db, "CREATE TABLE entries (id INTEGER, payload BLOB)", nullptr, nullptr, nullptr);
+        return std::string();
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;  // writes the file, or returns the bytes to write
+    };
+    const Case cases[] = {
+        {"garbage bytes", [] { return "\x13\x37 this is not a database \x00\xff"s + std::string(5000, '#'); }},
+        {"damaged page", damagedStore},
+        {"foreign schema", foreignDatabase},
+    };
+    std::size_t movedAside = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        std::string bytes = c.make();
+        if (!bytes.empty())
+            store_testing::WriteFile(file, bytes);
+        else
+            bytes = store_testing::ReadFile(file);
+        log.Clear();
+
+        auto store = platform::OpenSqliteStore(file);
+        store->SetInt("coin-count", 7);
+
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Error);
+        EXPECT_TRUE(log.ContainsText("\"" + file.string() + "\" cannot be opened as a store"))
+            << log.entries()[0].message;
+        const auto aside = folder.NamesStartingWith("save.db.corrupt-");
+        ASSERT_EQ(aside.size(), ++movedAside);
+        EXPECT_TRUE(log.ContainsText(aside.back()));
+        bool kept = false;
+        for (const auto& name : aside) kept = kept || store_testing::ReadFile(folder / name) == bytes;
+        EXPECT_TRUE(kept) << "the damaged file's bytes are kept unchanged";
+
+        store.reset();
+        auto reopened = platform::SqliteStore::Open(file);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->GetInt("coin-count"), 7);
+        EXPECT_EQ(reopened->Entries().size(), 1u);
+        EXPECT_EQ(log.entries().size(), 1u) << "the fresh store opens without complaint";
+    }
+}
+
+TEST_F(StoreSqlite, APathWhereNoFileCanBeKeptFallsBackToMemoryAndSaysSo) {
+    store_testing::WriteFile(folder / "not-a-folder", "x");
+    auto store = platform::OpenSqliteStore(folder / "not-a-folder" / "save.db");
+    ASSERT_TRUE(store);
+    store->SetInt("coin-count", 3);
+    EXPECT_EQ(store->GetInt("coin-count"), 3);
+    EXPECT_TRUE(log.ContainsText("will not be kept"));
+    EXPECT_EQ(store_testing::ReadFile(folder / "not-a-folder"), "x");
+    EXPECT_TRUE(folder.NamesStartingWith("not-a-folder.corrupt").empty());
+}
+
+TEST(StoreCurrent, IsAMemoryStoreUntilOneIsSetAndAfterItIsCleared) {
+    auto mine = platform::MakeMemoryStore();
+    KeyValueStore* raw = mine.get();
+    KeyValueStore::SetCurrent(std::move(mine));
+    EXPECT_EQ(&KeyValueStore::Current(), raw);
+    KeyValueStore::Current().SetInt("coin-count", 5);
+
+    KeyValueStore::SetCurrent(nullptr);
+    EXPECT_FALSE(KeyValueStore::Current().HasKey("coin-count"));
+    KeyValueStore::Current().SetInt("coin-count", 6);
+    EXPECT_EQ(KeyValueStore::Current().GetInt("coin-count"), 6);
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// The application: product name and quitting. The main loop ends after the frame in which Quit is asked.
+// The application: product name, quitting, and the window's focus and pause reported to the game.
+// The main loop ends after the frame in which Quit is asked.
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -9,6 +12,14 @@ struct Application {
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();  // tests
+
+    // Listeners hear when the window gains or loses focus, and when it is minimised (paused) or
+    // restored. Phones report the same when the game goes to the background.
+    static void AddFocusListener(std::function<void(bool hasFocus)> listener);
+    static void AddPauseListener(std::function<void(bool paused)> listener);
+    static void NotifyFocus(bool hasFocus);
+    static void NotifyPause(bool paused);
+    static void ClearListeners();  // tests
 };
 
 }  // namespace platform

@@ -1,0 +1,71 @@
+#include "content/ContentKit.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+platform::SpriteRenderer& FlatSprite(GameObject& object, const std::string& spritePath, int sortingOrder) {
+    auto& r = object.AddComponent<platform::SpriteRenderer>();
+    r.sprite = platform::Resources::LoadSprite(spritePath);
+    r.sortingOrder = sortingOrder;
+    return r;
+}
+
+GameObject* FlatSpriteObject(const std::string& name, Transform* parent, const std::string& spritePath,
+                             const Vector3& localPosition, int sortingOrder) {
+    GameObject* o = platform::CreateGameObject(name, parent);
+    o->transform().SetLocalPosition(localPosition);
+    o->transform().SetLocalEulerAngles({90, 0, 0});
+    FlatSprite(*o, spritePath, sortingOrder);
+    return o;
+}
+
+GameObject* UIObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 anchoredPosition, Vector2 sizeDelta, Vector2 pivot) {
+    platform::Scene& scene = parent ? parent->gameObject()->scene() : platform::ActiveScene();
+    GameObject* o = scene.CreateGameObject<platform::RectTransform>(name, parent);
+    platform::RectTransform* rt = Rect(o);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(sizeDelta);
+    rt->SetAnchoredPosition(anchoredPosition);
+    return o;
+}
+
+GameObject* UIFill(const std::string& name, Transform* parent) {
+    return UIObject(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
+
+platform::Image& AddImage(GameObject& object, const std::string& spritePath, Color color) {
+    auto& image = object.AddComponent<platform::Image>();
+    if (!spritePath.empty()) image.sprite = platform::Resources::LoadSprite(spritePath);
+    image.color = color;
+    return image;
+}
+
+platform::Text& AddText(GameObject& object, const std::string& text, int fontSize, Color color,
+                        platform::TextAnchor alignment) {
+    auto& t = object.AddComponent<platform::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = alignment;
+    t.raycastTarget = false;
+    return t;
+}
+
+GameObject* CanvasObject(const std::string& name) {
+    GameObject* o = platform::ActiveScene().CreateGameObject<platform::RectTransform>(name);
+    o->AddComponent<platform::Canvas>();
+    return o;
+}
+
+platform::RectTransform* Rect(GameObject* object) {
+    return static_cast<platform::RectTransform*>(&object->transform());
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+// Small builders for authored content: world sprites and UI elements, so that scene and template
+// files read like a scene description.
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace platform {
+class SpriteRenderer;
+class Image;
+class Text;
+}  // namespace platform
+
+namespace content {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+using platform::Vector3;
+
+// A sprite lying flat on the battlefield (turned (90, 0, 0) so the camera above sees it).
+platform::SpriteRenderer& FlatSprite(GameObject& object, const std::string& spritePath, int sortingOrder);
+GameObject* FlatSpriteObject(const std::string& name, Transform* parent, const std::string& spritePath,
+                             const Vector3& localPosition, int sortingOrder);
+
+// A UI element under parent, placed by anchors (canvas units of the 1080 x 1920 reference).
+GameObject* UIObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 anchoredPosition, Vector2 sizeDelta, Vector2 pivot = {0.5f, 0.5f});
+// Stretched over its parent's whole rectangle.
+GameObject* UIFill(const std::string& name, Transform* parent);
+platform::Image& AddImage(GameObject& object, const std::string& spritePath, Color color = Color::white());
+platform::Text& AddText(GameObject& object, const std::string& text, int fontSize, Color color,
+                        platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+// A root screen-space canvas.
+GameObject* CanvasObject(const std::string& name);
+
+platform::RectTransform* Rect(GameObject* object);
+
+}  // namespace content

@@ -1,0 +1,52 @@
+// The boot scene "Loading": the dusk backdrop, the title, the progress bar and its "{0} %" label,
+// and the loader that picks and loads the level scene.
+#include "battle/LoadingManager.h"
+#include "content/ContentKit.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+namespace {
+
+void BuildLoading(platform::Scene& scene) {
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto& camera = cameraObject->AddComponent<platform::Camera>();
+    camera.backgroundColor = Color::FromHex("#2b1d3a");
+    cameraObject->transform().SetPosition({0, 50, 0});
+    cameraObject->transform().SetEulerAngles({90, 0, 0});
+
+    GameObject* canvas = CanvasObject("Canvas");
+    AddImage(*UIFill("Background", &canvas->transform()), "Images/Loading/background").raycastTarget = false;
+    GameObject* title = UIObject("Title", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 380}, {800, 220});
+    AddImage(*title, "Images/Loading/title").raycastTarget = false;
+
+    GameObject* bar = UIObject("Progress Bar", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 360}, {800, 60});
+    AddImage(*bar, "Images/Loading/bar-back").raycastTarget = false;
+    GameObject* fillArea = UIObject("Fill Area", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-16, -16});
+    GameObject* fill = UIFill("Fill", &fillArea->transform());
+    AddImage(*fill, "Images/Loading/bar-fill").raycastTarget = false;
+    auto& slider = bar->AddComponent<platform::Slider>();
+    slider.fillRect = Rect(fill);
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(0);
+
+    GameObject* label = UIObject("Percentage", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 270}, {600, 90});
+    AddText(*label, "0 %", 64, Color::white());
+
+    GameObject* loader = scene.CreateGameObject("Loading Manager");
+    auto& manager = loader->AddComponent<LoadingManager>();
+    manager.slider = &slider;
+    manager.percentage = label->GetComponent<platform::Text>();
+}
+
+const bool registered = [] {
+    platform::SceneManager::RegisterScene("Loading", BuildLoading);
+    return true;
+}();
+
+}  // namespace
+}  // namespace content

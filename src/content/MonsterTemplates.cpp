@@ -1,0 +1,98 @@
+// The monster templates "Prefabs/Monster/monster-1" .. "monster-9": the figure and its shadow
+// lying on the battlefield, a trigger collider for shots, and a health bar above the head.
+// Tuning per type: health and experience (the level table uses types 1 to 5).
+#include <string>
+
+#include "battle/HealthBarController.h"
+#include "battle/MonsterController.h"
+#include "content/ContentKit.h"
+#include "platform/assets/Resources.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace content {
+namespace {
+
+struct MonsterTuning {
+    float health;
+    float xpValue;
+    float size;  // world units across the figure, as drawn
+};
+
+constexpr MonsterTuning kTuning[9] = {
+    {30, 10, 8},  {50, 15, 8},  {80, 22, 8},  {130, 32, 8},   {200, 45, 8},
+    {260, 55, 8}, {330, 65, 10}, {420, 80, 11}, {520, 100, 12},
+};
+
+// Health bar parts are authored 100 px wide (10 units); the bar logic works in a local width of
+// HealthBarController::FILL_WIDTH, so the parts are scaled into it and the bar as a whole is
+// scaled out to kBarWidth on the battlefield.
+constexpr float kBarWidth = 7.f;
+constexpr float kPartScale = HealthBarController::FILL_WIDTH / 10.f;
+
+GameObject* HealthBar(Transform* parent, float above) {
+    GameObject* bar = platform::CreateGameObject("Health Bar", parent);
+    bar->transform().SetLocalPosition({0, 2, above});
+    bar->transform().SetLocalEulerAngles({90, 0, 0});
+    const float s = kBarWidth / HealthBarController::FILL_WIDTH;
+    bar->transform().SetLocalScale({s, s, s});
+    auto& controller = bar->AddComponent<HealthBarController>();
+
+    GameObject* content = platform::CreateGameObject("Content", &bar->transform());
+    controller.content = &content->transform();
+    GameObject* frame = platform::CreateGameObject("Frame", &content->transform());
+    frame->transform().SetLocalScale({kPartScale, kPartScale, 1});
+    FlatSprite(*frame, "Images/health-bar-frame", 0);
+
+    auto part = [&](const char* name, const char* sprite, int order) {
+        GameObject* pivot = platform::CreateGameObject(std::string(name) + " Pivot", &content->transform());
+        GameObject* fill = platform::CreateGameObject(name, &pivot->transform());
+        fill->transform().SetLocalScale({kPartScale, kPartScale, 1});
+        auto& r = FlatSprite(*fill, sprite, order);
+        return &r;
+    };
+    controller.fillBack = part("Back Fill", "Images/health-bar-fill-back", 1);
+    controller.fill = part("Fill", "Images/health-bar-fill-red", 2);
+    return bar;
+}
+
+GameObject* Monster(int type, Transform* parent) {
+    const MonsterTuning& t = kTuning[type - 1];
+    const std::string name = "monster-" + std::to_string(type);
+    GameObject* root = platform::CreateGameObject(name, parent);
+    root->tag = "Monster";
+
+    GameObject* shadow = FlatSpriteObject("Shadow", &root->transform(), "Images/Monster/shadow",
+                                          {0, 0.2f, -t.size * 0.38f}, 0);
+    shadow->transform().SetLocalScale({t.size / 8.f, t.size / 8.f, 1});
+    GameObject* icon = FlatSpriteObject("Icon", &root->transform(), "Images/Monster/" + name, {0, 1, 0}, 1);
+    const float authored = icon->GetComponent<platform::SpriteRenderer>()->sprite
+                               ? icon->GetComponent<platform::SpriteRenderer>()->sprite->worldSize().x
+                               : t.size;
+    const float k = authored > 0 ? t.size / authored : 1.f;
+    icon->transform().SetLocalScale({k, k, 1});
+    HealthBar(&root->transform(), t.size * 0.62f);
+
+    auto& collider = root->AddComponent<platform::SphereCollider>();
+    collider.isTrigger = true;
+    collider.radius = t.size * 0.4f;
+    root->AddComponent<platform::Rigidbody>().isKinematic = true;
+
+    auto& monster = root->AddComponent<MonsterController>();
+    monster.health = t.health;
+    monster.xpValue = t.xpValue;
+    monster.icon = icon->GetComponent<platform::SpriteRenderer>();
+    monster.iconShadow = shadow->GetComponent<platform::SpriteRenderer>();
+    return root;
+}
+
+const bool registered = [] {
+    for (int type = 1; type <= 9; ++type)
+        platform::Resources::RegisterTemplate("Prefabs/Monster/monster-" + std::to_string(type),
+                                              [type](Transform* parent) { return Monster(type, parent); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace content

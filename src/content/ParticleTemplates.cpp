@@ -1,0 +1,72 @@
+// One-shot particle effects the battle makes from templates: "Prefabs/ParticleSystem/Hit" (a spray
+// of sparks where a shot lands) and "Prefabs/ParticleSystem/KnockBack" (a puff of dust behind a
+// monster thrown back). Both remove themselves when their last particle is gone.
+#include "platform/assets/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::ParticleSystemDescription;
+
+platform::GameObject* Effect(const char* name, platform::Transform* parent, ParticleSystemDescription d) {
+    platform::GameObject* o = platform::CreateGameObject(name, parent);
+    // Effects are authored in the battlefield plane: local +z of the cone points up, toward the camera.
+    o->transform().SetLocalEulerAngles({-90, 0, 0});
+    auto& ps = o->AddComponent<platform::ParticleSystem>(std::move(d));
+    ps.sortingOrder = 9000;
+    return o;
+}
+
+ParticleSystemDescription Hit() {
+    ParticleSystemDescription d;
+    d.duration = 0.3f;
+    d.rateOverTime = 0;
+    d.bursts = {{0.f, 14}};
+    d.startLifetime = {0.25f, 0.45f};
+    d.startSpeed = {10.f, 22.f};
+    d.startSize = {1.2f, 2.2f};
+    d.startColor = {Color::FromHex("#fff3b0"), Color::FromHex("#ffb347")};
+    d.shape = platform::ParticleShape::Cone;
+    d.angle = 70.f;
+    d.radius = 0.5f;
+    d.sizeOverLifetime.keys = {{0.f, 1.f}, {1.f, 0.2f}};
+    d.colorOverLifetime.keys = {{0.f, Color::white()}, {1.f, Color(1, 1, 1, 0)}};
+    d.simulationSpace = platform::ParticleSimulationSpace::World;
+    d.sprite = platform::Resources::LoadSprite("Images/Particles/spark");
+    d.stopAction = platform::ParticleStopAction::Destroy;
+    return d;
+}
+
+ParticleSystemDescription KnockBack() {
+    ParticleSystemDescription d;
+    d.duration = 0.4f;
+    d.rateOverTime = 0;
+    d.bursts = {{0.f, 10}};
+    d.startLifetime = {0.4f, 0.7f};
+    d.startSpeed = {4.f, 9.f};
+    d.startSize = {2.5f, 4.5f};
+    d.startColor = {Color::FromHex("#d9c7a3cc"), Color::FromHex("#a8936ecc")};
+    d.shape = platform::ParticleShape::Circle;
+    d.radius = 2.f;
+    d.sizeOverLifetime.keys = {{0.f, 0.6f}, {1.f, 1.4f}};
+    d.colorOverLifetime.keys = {{0.f, Color::white()}, {1.f, Color(1, 1, 1, 0)}};
+    d.simulationSpace = platform::ParticleSimulationSpace::World;
+    d.sprite = platform::Resources::LoadSprite("Images/Particles/dot");
+    d.stopAction = platform::ParticleStopAction::Destroy;
+    return d;
+}
+
+const bool registered = [] {
+    platform::Resources::RegisterTemplate("Prefabs/ParticleSystem/Hit",
+                                          [](platform::Transform* parent) { return Effect("Hit", parent, Hit()); });
+    platform::Resources::RegisterTemplate("Prefabs/ParticleSystem/KnockBack", [](platform::Transform* parent) {
+        return Effect("KnockBack", parent, KnockBack());
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace content

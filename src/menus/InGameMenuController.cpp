@@ -1,0 +1,71 @@
+#include "menus/InGameMenuController.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/DataState.h"
+#include "battle/LevelDatabase.h"
+#include "battle/MonsterSpawnersController.h"
+#include "data/ProfileDatabase.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/services/PublisherKit.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+
+void InGameMenuController::Start() {
+    RefreshProfileData();
+    if (ProfileDatabase::GetOnboardingStep() == 0) StartGame();
+}
+
+void InGameMenuController::StartGame() {
+    RefreshProfileData();
+    DataState::gameState = GameState::IN_GAME;
+    if (platform::Camera* camera = platform::Camera::main()) {
+        platform::Tweens::To([camera] { return camera->orthographicSize; },
+                             [camera](const float& v) { camera->orthographicSize = v; }, 70.f, 0.4f)
+            .SetDelay(0.25f)
+            .SetTarget(*camera);
+        platform::TransformTweens::LocalMoveZ(camera->transform(), 36.f, 0.4f)
+            .SetDelay(0.25f)
+            .OnComplete([this] { OnCameraMoved(); });
+    } else {
+        OnCameraMoved();
+    }
+    platform::PublisherKit::Current().GameStarted(LevelDatabase::GetCurrentLevel());
+}
+
+void InGameMenuController::OnCameraMoved() {
+    if (auto* spawner = platform::FindObjectOfType<MonsterSpawnersController>()) spawner->ResumeSpawn(true);
+}
+
+void InGameMenuController::SetWaveIndexText(int waveIndex, int wavesCount) {
+    if (auto* t = waveIndexText.get()) t->text = fmt::format("Wave {0} / {1}", waveIndex + 1, wavesCount);
+}
+
+void InGameMenuController::SetMonsterRemainingText(int monsterRemaining, bool isStartLevel) {
+    if (isStartLevel) _monsterRemaining = monsterRemaining;
+    if (auto* t = monsterRemainingText.get()) t->text = fmt::format("{0}", _monsterRemaining);
+}
+
+void InGameMenuController::SetMonsterRemaining(int monsterR) {
+    _monsterRemaining = monsterR;
+    SetMonsterRemainingText(0, false);
+}
+
+void InGameMenuController::AddMoney(int value) {
+    ProfileDatabase::SetMoneyInGameCount(ProfileDatabase::GetMoneyInGameCount() + value);
+    RefreshProfileData();
+}
+
+void InGameMenuController::RefreshProfileData() {
+    if (auto* t = moneyInGameText.get()) t->text = fmt::format("{0}", ProfileDatabase::GetMoneyInGameCount());
+}
+
+void InGameMenuController::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    out["monsterRemaining"] = _monsterRemaining;
+    if (auto* t = waveIndexText.get()) out["waveIndexText"] = t->text;
+}

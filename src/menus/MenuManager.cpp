@@ -1,0 +1,58 @@
+#include "menus/MenuManager.h"
+
+#include "battle/DataState.h"
+#include "menus/InGameMenuController.h"
+#include "menus/LoseMenuController.h"
+#include "menus/MainMenuController.h"
+#include "menus/WinMenuController.h"
+#include "platform/core/Scene.h"
+
+using platform::FindObjectOfType;
+
+void MenuManager::Awake() {
+    _menuControllers.clear();
+    _inGameMenuController = FindObjectOfType<InGameMenuController>(true);
+    _mainMenuController = FindObjectOfType<MainMenuController>(true);
+    _winMenuController = FindObjectOfType<WinMenuController>(true);
+    _loseMenuController = FindObjectOfType<LoseMenuController>(true);
+}
+
+void MenuManager::Start() {
+    _menuControllers.emplace_back(_inGameMenuController.get());
+    _menuControllers.emplace_back(_mainMenuController.get());
+    _menuControllers.emplace_back(_winMenuController.get());
+    _menuControllers.emplace_back(_loseMenuController.get());
+}
+
+void MenuManager::Update() {
+    const GameState state = DataState::gameState;
+    if (state == _previousGameState) return;
+    switch (state) {
+        case GameState::MAIN_MENU: DisplayMenu(_mainMenuController.get()); break;
+        case GameState::IN_GAME: DisplayMenu(_inGameMenuController.get()); break;
+        case GameState::WIN: DisplayMenu(_winMenuController.get()); break;
+        case GameState::LOSE: DisplayMenu(_loseMenuController.get()); break;
+        case GameState::IS_ENDING: break;  // the menu shown so far stays
+        default: HideAllMenu(); break;
+    }
+    _previousGameState = state;
+}
+
+void MenuManager::DisplayMenu(MenuController* activeMenu) {
+    if (activeMenu) activeMenu->Show(nullptr);
+    for (auto& menu : _menuControllers)
+        if (MenuController* m = menu.get(); m && m != activeMenu) m->Hide(nullptr);
+}
+
+void MenuManager::HideAllMenu() {
+    for (auto& menu : _menuControllers)
+        if (MenuController* m = menu.get()) m->Hide(nullptr);
+}
+
+void MenuManager::Win() {
+    if (auto* w = _winMenuController.get()) w->Win();
+}
+
+void MenuManager::Lose() {
+    if (auto* l = _loseMenuController.get()) l->Lose();
+}

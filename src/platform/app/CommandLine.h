@@ -1,0 +1,38 @@
+#pragma once
+// The game's command line.
+//   cartguard [--window WxH] [--data-dir D] [--seed N] [--scene NAME]
+//   cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE --at S] [--window WxH] ...
+//   cartguard reminders [--deliver]
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct CommandLineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    enum class Command { Play, Reminders, Help };
+    Command command = Command::Play;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> scene;
+    std::optional<std::string> script;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<std::string> screenshot;
+    double screenshotAt = 0;
+    bool deliver = false;  // reminders --deliver
+};
+
+// Throws CommandLineError naming the bad argument.
+Options ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/app/Dump.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace platform {
+namespace {
+
+// Four decimals: enough to read a match, and free of last-bit noise in the text.
+double Round(double v) {
+    const double r = std::round(v * 10000.0) / 10000.0;
+    return r == 0 ? 0.0 : r;  // no "-0.0"
+}
+
+nlohmann::json Vec(const Vector3& v) { return nlohmann::json::array({Round(v.x), Round(v.y), Round(v.z)}); }
+
+void RoundAll(nlohmann::json& j) {
+    if (j.is_number_float()) {
+        j = Round(j.get<double>());
+    } else if (j.is_structured()) {
+        for (auto& child : j) RoundAll(child);
+    }
+}
+
+void DumpObject(const GameObject& o, nlohmann::json& out) {
+    nlohmann::json obj;
+    obj["path"] = o.path();
+    obj["name"] = o.name;
+    obj["tag"] = o.tag;
+    obj["active"] = o.activeSelf();
+    obj["activeInHierarchy"] = o.activeInHierarchy();
+    obj["position"] = Vec(o.transform().position());
+    obj["rotation"] = Vec(o.transform().eulerAngles());
+    obj["scale"] = Vec(o.transform().lossyScale());
+    nlohmann::json components = nlohmann::json::array();
+    for (auto& c : o.components()) {
+        nlohmann::json cj;
+        cj["type"] = c->TypeName();
+        c->Describe(cj);
+        RoundAll(cj);
+        components.push_back(std::move(cj));
+    }
+    obj["components"] = std::move(components);
+    out.push_back(std::move(obj));
+    for (auto& child : o.children()) DumpObject(*child, out);
+}
+
+}  // namespace
+
+nlohmann::json DumpScene(Scene& scene) {
+    nlohmann::json out;
+    out["scene"] = scene.name();
+    out["time"] = Round(Time::timeAsDouble());
+    out["frame"] = Time::frameCount();
+    nlohmann::json objects = nlohmann::json::array();
+    for (GameObject* root : scene.GetRootGameObjects()) DumpObject(*root, objects);
+    out["objects"] = std::move(objects);
+    return out;
+}
+
+nlohmann::json DumpStore(KeyValueStore& store) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const StoreEntry& e : store.Entries()) {
+        if (e.kind == StoreValueKind::Int)
+            out[e.key] = {{"kind", "int"}, {"value", e.intValue}};
+        else
+            out[e.key] = {{"kind", "string"}, {"value", e.stringValue}};
+    }
+    return out;
+}
+
+bool WriteJsonFile(const std::string& path, const nlohmann::json& value) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) file << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!file) {
+        Debug::LogError("Cannot write '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

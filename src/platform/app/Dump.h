@@ -1,0 +1,17 @@
+#pragma once
+// The headless runner's inspection output: the active scene (every object with its components'
+// public state) and the store (every key with its kind and value), as JSON.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+class Scene;
+class KeyValueStore;
+
+nlohmann::json DumpScene(Scene& scene);
+nlohmann::json DumpStore(KeyValueStore& store);
+// Pretty-printed, newline-terminated; false (and an error logged) when the file cannot be written.
+bool WriteJsonFile(const std::string& path, const nlohmann::json& value);
+
+}  // namespace platform

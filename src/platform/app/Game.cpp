@@ -1,0 +1,125 @@
+#include "platform/app/Game.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "platform/app/FrameLoop.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Application.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/PublisherKit.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
+
+namespace platform {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+void SetUpServices(const Options& options) {
+    if (options.dataDir) DataDirectory::Set(*options.dataDir);
+    KeyValueStore::SetCurrent(OpenSqliteStore(SqliteStore::DefaultFile()));
+    LocalNotifications::SetCurrent(MakeDesktopNotifications());
+    PublisherKit::SetCurrent(MakeLocalPublisherKit());
+    // The quiet moment of a scene load is when the save folds its log back into the file.
+    SceneManager::AddSceneLoadedListener([](Scene&) { KeyValueStore::Current().Checkpoint(); });
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    Random::InitState(seed);
+    if (!options.seed) Debug::Log("Random seed " + std::to_string(seed));
+}
+
+bool NeedsPixels(const Options& options, const std::vector<ScriptCommand>& script) {
+    if (options.screenshot) return true;
+    for (auto& c : script)
+        if (c.kind == ScriptCommand::Kind::Screenshot) return true;
+    return false;
+}
+
+int RunHeadless(const Options& options) {
+    std::vector<ScriptCommand> commands;
+    if (options.script) {
+        try {
+            commands = LoadScript(*options.script);
+        } catch (const ScriptError& e) {
+            std::cerr << "cartguard: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    Screen::SetSize(options.windowWidth, options.windowHeight);
+    if (!Renderer::Init(NeedsPixels(options, commands) ? RendererMode::Software : RendererMode::Null)) return 1;
+
+    const std::string first = FirstScene(options);
+    if (!SceneManager::LoadSceneNow(first)) return 1;
+
+    std::optional<ScriptRunner> runner;
+    if (options.script) runner.emplace(std::move(commands), *options.script);
+    // A run lasts as long as its script, and at least --seconds; with neither, 10 seconds.
+    const std::int64_t minFrames =
+        options.seconds ? std::llround(*options.seconds / kStep) : (options.script ? 0 : std::llround(10.0 / kStep));
+    const std::int64_t shotFrame = std::llround(options.screenshotAt / kStep);
+    bool shotTaken = false;
+    int exitCode = 0;
+    for (std::int64_t frame = 0;; ++frame) {
+        const bool scriptBusy = runner && runner->BeforeFrame();
+        if (runner && runner->failed()) {
+            exitCode = 1;
+            break;
+        }
+        if (!scriptBusy && frame >= minFrames && (!options.screenshot || shotTaken)) break;
+        if (Application::quitRequested()) break;
+        FrameLoop::Step(kStep);
+        if (options.screenshot && !shotTaken && frame >= shotFrame) {
+            shotTaken = true;
+            if (!Renderer::SaveScreenshot(*options.screenshot)) exitCode = 1;
+        }
+    }
+    SceneManager::UnloadAll();
+    Renderer::Shutdown();
+    return exitCode;
+}
+
+int RunWindowed(const Options& options) {
+    Window window;
+    if (!window.Open(Application::productName(), options.windowWidth, options.windowHeight)) return 1;
+    if (!SceneManager::LoadSceneNow(FirstScene(options))) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested()) {
+        window.PumpEvents();
+        const auto now = Clock::now();
+        // A long stall (a dragged window, a breakpoint) plays as one slow frame, not a jump.
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        FrameLoop::Step(dt);
+    }
+    SceneManager::UnloadAll();
+    window.Close();
+    return 0;
+}
+
+}  // namespace
+
+std::string FirstScene(const Options& options) {
+    if (options.scene) return *options.scene;
+    return SceneManager::HasScene("Loading") ? "Loading" : "Demo";
+}
+
+int RunGame(const Options& options) {
+    SetUpServices(options);
+    return options.headless ? RunHeadless(options) : RunWindowed(options);
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/app/ScriptRunner.h"
+
+#include <cmath>
+
+#include "platform/app/Dump.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/UIAutomation.h"
+
+namespace platform {
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+constexpr float kReferenceWidth = 1080.f, kReferenceHeight = 1920.f;
+
+int FramesFor(double seconds) { return static_cast<int>(std::llround(seconds / kStep)); }
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName)
+    : _commands(std::move(commands)), _file(std::move(fileName)) {}
+
+void ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& message) {
+    Debug::LogError(_file + ":" + std::to_string(cmd.line) + ": " + message);
+    _failed = true;
+    _index = _commands.size();
+}
+
+bool ScriptRunner::BeforeFrame() {
+    while (_index < _commands.size()) {
+        const ScriptCommand& cmd = _commands[_index];
+        if (Step(cmd)) return true;
+        if (_failed) return false;
+        ++_index;
+        _phase = 0;
+    }
+    return false;
+}
+
+bool ScriptRunner::WorldToScreen(const ScriptCommand& cmd, float x, float z, Vector2& out) {
+    Camera* cam = Camera::main();
+    if (!cam) {
+        Fail(cmd, "no main camera to aim at the world");
+        return false;
+    }
+    const Vector3 s = cam->WorldToScreenPoint({x, 0.f, z});
+    out = {s.x, s.y};
+    return true;
+}
+
+// A tap: pressed in one frame, released in the next.
+bool ScriptRunner::Press(const ScriptCommand&, Vector2 screen) {
+    if (_phase == 0) {
+        Input::InjectPointer(screen, true);
+        _phase = 1;
+        return true;
+    }
+    if (_phase == 1) {
+        Input::InjectPointer(screen, false);
+        _phase = 2;
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::Step(const ScriptCommand& cmd) {
+    using K = ScriptCommand::Kind;
+    switch (cmd.kind) {
+        case K::Wait:
+        case K::Frames:
+            if (_phase == 0) {
+                _framesLeft = cmd.kind == K::Wait ? FramesFor(cmd.numbers[0]) : static_cast<int>(cmd.numbers[0]);
+                _phase = 1;
+            }
+            if (_framesLeft <= 0) return false;
+            --_framesLeft;
+            return true;
+        case K::Key:
+            if (_phase == 0) {
+                Input::InjectKey(cmd.text, true);
+                _phase = 1;
+                return true;
+            }
+            if (_phase == 1) {
+                Input::InjectKey(cmd.text, false);
+                _phase = 2;
+                return true;
+            }
+            return false;
+        case K::TapWorld: {
+            Vector2 s;
+            if (_phase < 2 && !WorldToScreen(cmd, float(cmd.numbers[0]), float(cmd.numbers[1]), s)) return false;
+            return Press(cmd, s);
+        }
+        case K::TapScreen: {
+            const Vector2 s(float(cmd.numbers[0]) / kReferenceWidth * float(Screen::width()),
+                            (1.f - float(cmd.numbers[1]) / kReferenceHeight) * float(Screen::height()));
+            return Press(cmd, s);
+        }
+        case K::Click: {
+            Scene* scene = Scene::Active();
+            GameObject* target = scene ? scene->FindByPath(cmd.text) : nullptr;
+            if (!target) {
+                Fail(cmd, "no object at path '" + cmd.text + "'");
+                return false;
+            }
+            auto centre = UIAutomation::ScreenCenter(*target);
+            if (!centre) {
+                Fail(cmd, "'" + cmd.text + "' is not a UI element");
+                return false;
+            }
+            return Press(cmd, *centre);
+        }
+        case K::DragWorld: {
+            const int frames = std::max(1, FramesFor(cmd.numbers[4]));
+            if (_phase > frames + 1) return false;
+            const float t = std::min(1.f, float(_phase) / float(frames));
+            Vector2 s;
+            if (!WorldToScreen(cmd, float(cmd.numbers[0] + (cmd.numbers[2] - cmd.numbers[0]) * t),
+                               float(cmd.numbers[1] + (cmd.numbers[3] - cmd.numbers[1]) * t), s))
+                return false;
+            // Frame 0 presses, frames 1..n move while held, frame n+1 releases at the end point.
+            Input::InjectPointer(s, _phase <= frames);
+            ++_phase;
+            return true;
+        }
+        case K::Dump:
+            if (!Scene::Active()) Fail(cmd, "no scene is loaded");
+            else if (!WriteJsonFile(cmd.text, DumpScene(*Scene::Active()))) Fail(cmd, "cannot write '" + cmd.text + "'");
+            return false;
+        case K::Store:
+            if (!WriteJsonFile(cmd.text, DumpStore(KeyValueStore::Current()))) Fail(cmd, "cannot write '" + cmd.text + "'");
+            return false;
+        case K::Screenshot:
+            if (!Renderer::SaveScreenshot(cmd.text)) Fail(cmd, "cannot write the screenshot '" + cmd.text + "'");
+            return false;
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#include "platform/app/Window.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Application.h"
+#include "platform/ui/UIInput.h"
+
+namespace platform {
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (key == SDLK_AC_BACK) return "escape";  // a phone's back key is the game's escape
+    return name;
+}
+
+}  // namespace
+
+bool Window::Open(const std::string& title, int width, int height) {
+    // Touches and the mouse arrive separately; neither is replayed as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("Cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, 180, 320);
+    UIInput::startTextInput = [](const PixelRect& field) {
+        SDL_Rect r{field.x, field.y, field.w, field.h};
+        SDL_SetTextInputRect(&r);
+        SDL_StartTextInput();
+    };
+    UIInput::stopTextInput = [] { SDL_StopTextInput(); };
+    SDL_StopTextInput();
+    return Renderer::Init(RendererMode::Window, _window);
+}
+
+void Window::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                const bool down = e.type == SDL_KEYDOWN;
+                Input::InjectKey(KeyName(e.key.keysym.sym), down);
+                if (down && e.key.keysym.sym == SDLK_BACKSPACE) UIInput::InjectKey(UIKey::Backspace);
+                if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    UIInput::InjectKey(UIKey::Return);
+                if (down && e.key.keysym.sym == SDLK_ESCAPE) UIInput::InjectKey(UIKey::Escape);
+                break;
+            }
+            case SDL_TEXTINPUT: UIInput::InjectText(e.text.text); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+                Input::InjectPointer(Renderer::WindowToScreenPoint({float(e.button.x), float(e.button.y)}), _mouseDown);
+                break;
+            case SDL_MOUSEMOTION:
+                Input::InjectPointer(Renderer::WindowToScreenPoint({float(e.motion.x), float(e.motion.y)}), _mouseDown);
+                break;
+            case SDL_MOUSEWHEEL: UIInput::InjectWheel({float(e.wheel.x), float(e.wheel.y)}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(_window, &w, &h);
+                const Vector2 p = Renderer::WindowToScreenPoint({e.tfinger.x * float(w), e.tfinger.y * float(h)});
+                const long long id = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = id;
+                const int pointerId = id == _finger ? 0 : static_cast<int>(id % 1000) + 1;
+                const bool down = e.type != SDL_FINGERUP;
+                Input::InjectPointer(p, down, pointerId);
+                if (!down && id == _finger) _finger = -1;
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void Window::Close() {
+    Renderer::Shutdown();
+    if (_window) SDL_DestroyWindow(_window);
+    _window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/assets/Resources.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+namespace {
+
+std::map<std::string, TemplateBuilder>& Templates() {
+    static std::map<std::string, TemplateBuilder> templates;
+    return templates;
+}
+
+}  // namespace
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build) {
+    Templates()[path] = std::move(build);
+}
+
+bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) > 0; }
+
+GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
+    auto it = Templates().find(path);
+    if (it == Templates().end()) {
+        Debug::LogError("Template '" + path + "' not found");
+        return nullptr;
+    }
+    Scene& scene = parent ? parent->gameObject()->scene() : ActiveScene();
+    Scene::ConstructionScope scope(scene);
+    return it->second(parent);
+}
+
+GameObject* Resources::Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent) {
+    auto it = Templates().find(path);
+    if (it == Templates().end()) {
+        Debug::LogError("Template '" + path + "' not found");
+        return nullptr;
+    }
+    Scene& scene = parent ? parent->gameObject()->scene() : ActiveScene();
+    Scene::ConstructionScope scope(scene);
+    GameObject* go = it->second(parent);
+    if (go) {
+        go->transform().SetPosition(position);
+        go->transform().SetRotation(rotation);
+    }
+    return go;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// Assets by path, as content code and game code name them:
+//   templates  "Prefabs/..."    registered by content code as builder functions
+//   sprites    "Images/..."     SVG (or PNG) files under assets/, rasterised once and cached
+//   materials  "Materials/..."  a texture and a tint for line renderers
+// A missing path logs an error and returns nothing; the game goes on without it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Material.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+// Builds one instance of a template under parent (nullptr: a root of the active scene) and
+// returns its root object.
+using TemplateBuilder = std::function<GameObject*(Transform* parent)>;
+
+class Resources {
+public:
+    static void RegisterTemplate(const std::string& path, TemplateBuilder build);
+    static bool HasTemplate(const std::string& path);
+
+    // Makes an instance of a template. Its behaviours awake once the whole instance is built, so
+    // an Awake sees every part of the template and the position and rotation given here.
+    static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+    static GameObject* Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
+
+    static SpritePtr LoadSprite(const std::string& path);
+    // Loads now so that a later LoadSprite is instant (a background scene load's preparation).
+    static void PreloadSprite(const std::string& path) { (void)LoadSprite(path); }
+    static void RegisterMaterial(const std::string& path, Color color, const std::string& texturePath = "");
+    static MaterialPtr LoadMaterial(const std::string& path);
+
+    // The assets folder ("assets/" beside the game, or CARTGUARD_ASSETS_DIR).
+    static std::string AssetsDirectory();
+    static void SetAssetsDirectory(const std::string& dir);
+    // Drops cached sprites (the window changed resolution enough to rasterise again).
+    static void ClearSpriteCache();
+};
+
+}  // namespace platform

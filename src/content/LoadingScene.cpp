@@ -24,7 +24,7 @@ void BuildLoading(platform::Scene& scene) {
     GameObject* title = UIObject("Title", &canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 380}, {800, 220});
     AddImage(*title, "Images/Loading/title").raycastTarget = false;
 
-    GameObject* bar = UIObject("Progress Bar", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 360}, {800, 60});
+    GameObject* bar = UIObject("Progress Bar", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 560}, {800, 60});
     AddImage(*bar, "Images/Loading/bar-back").raycastTarget = false;
     GameObject* fillArea = UIObject("Fill Area", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-16, -16});
     GameObject* fill = UIFill("Fill", &fillArea->transform());
@@ -34,7 +34,7 @@ void BuildLoading(platform::Scene& scene) {
     slider.interactable = false;
     slider.SetValueWithoutNotify(0);
 
-    GameObject* label = UIObject("Percentage", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 270}, {600, 90});
+    GameObject* label = UIObject("Percentage", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 470}, {600, 90});
     AddText(*label, "0 %", 64, Color::white());
 
     GameObject* loader = scene.CreateGameObject("Loading Manager");

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "battle/DataState.h"
+#include "battle/GameManager.h"
+#include "battle/LevelDatabase.h"
+#include "battle/LevelHelpers.h"
+#include "battle/LoadingManager.h"
+#include "battle/MonsterController.h"
+#include "data/ProfileDatabase.h"
+#include "data/SettingsDatabase.h"
+#include "menus/InGameMenuController.h"
+#include "platform/assets/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/PublisherKit.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class Boot : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LevelHelpers::ResetInstance();
+        LocalNotifications::SetCurrent(std::make_unique<MemoryNotifications>());
+        auto kit = std::make_unique<RecordingPublisherKit>();
+        publisher = kit.get();
+        PublisherKit::SetCurrent(std::move(kit));
+        DataState::gameState = GameState::MAIN_MENU;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        PublisherKit::SetCurrent(nullptr);
+    }
+    // Runs frames until the boot scene has handed over (or a limit).
+    int BootIntoLevel() {
+        Load("Loading");
+        int frames = 0;
+        while (scene().name() == "Loading" && frames < 600) {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    InGameMenuController& hud() { return *FindObjectOfType<InGameMenuController>(true); }
+    RecordingPublisherKit* publisher = nullptr;
+};
+
+TEST_F(Boot, SceneChoiceCyclesEveryFifteenLevels) {
+    const struct {
+        int level;
+        const char* scene;
+    } cases[] = {{1, "Level1"}, {3, "Level1"}, {4, "Level2"}, {9, "Level3"}, {12, "Level4"},
+                 {15, "Level5"}, {16, "Level1"}, {31, "Level1"}, {44, "Level5"}};
+    for (auto& c : cases) EXPECT_EQ(LoadingManager::SceneNameForLevel(c.level), c.scene) << c.level;
+}
+
+TEST_F(Boot, LoadingBarClimbsAtMostOnePerSecondAndNeverShowsMoreThanNinety) {
+    Load("Loading");
+    int frames = 0;
+    float previous = 0;
+    while (scene().name() == "Loading" && frames < 600) {
+        Frames(1);
+        ++frames;
+        if (scene().name() != "Loading") break;
+        const LoadingManager* loader = LoadingManager::instance();
+        ASSERT_NE(loader, nullptr);
+        EXPECT_LE(loader->shownProgress() - previous, 1.f / 60.f + 1e-5f);
+        previous = loader->shownProgress();
+        const std::string label = FindObjectOfType<Text>()->text;
+        EXPECT_LE(std::stoi(label), 90) << label;
+        EXPECT_EQ(label.substr(label.size() - 2), " %");
+    }
+    EXPECT_EQ(scene().name(), "Level1");
+    EXPECT_GE(frames, 54);  // 0.9 s at 60 frames a second
+    EXPECT_LT(frames, 90);
+}
+
+TEST_F(Boot, NewPlayerIsPutStraightIntoTheMatch) {
+    BootIntoLevel();
+    Frames(1);
+    EXPECT_EQ(DataState::gameState, GameState::IN_GAME);
+    EXPECT_EQ(hud().waveIndexText->text, "Wave 1 / 4");
+    // The reminder series is scheduled at boot, and the publisher hears of the match.
+    EXPECT_EQ(LocalNotifications::Current().Pending().size(), 5u);
+    EXPECT_EQ(publisher->calls, (std::vector<std::string>{"started 1"}));
+}
+
+TEST_F(Boot, ReturningPlayerSeesTheMainMenuAndLevelElevenHasThirteenWaves) {
+    ProfileDatabase::SetOnboardingStep(1);
+    LevelDatabase::SetCurrentLevel(11);
+    BootIntoLevel();
+    EXPECT_EQ(scene().name(), "Level4");
+    Frames(1);
+    EXPECT_EQ(DataState::gameState, GameState::MAIN_MENU);
+    hud().StartGame();
+    Seconds(1);
+    EXPECT_EQ(DataState::gameState, GameState::IN_GAME);
+    EXPECT_EQ(hud().waveIndexText->text, "Wave 1 / 13");
+}
+
+TEST_F(Boot, CurrentWaveStaysOnTheLastOnceAllAreReleased) {
+    BootIntoLevel();
+    GameManager& gm = *FindObjectOfType<GameManager>();
+    const int count = gm.GetWavesCount();
+    for (int i = 0; i < count + 3; ++i) gm.GoToNextWave();
+    EXPECT_EQ(gm.GetCurrentWave().index, count - 1);
+}
+
+TEST_F(Boot, WinTwiceAdvancesOnceAndHapticsFollowTheSetting) {
+    BootIntoLevel();
+    GameManager& gm = *FindObjectOfType<GameManager>();
+    gm.Win();
+    gm.Win();
+    EXPECT_EQ(DataState::gameState, GameState::WIN);
+    EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 2);
+    for (auto& call : publisher->calls) EXPECT_EQ(call.rfind("haptic", 0), std::string::npos) << call;
+
+    SettingsDatabase::SetHapticState(true);
+    gm.Lose();
+    EXPECT_EQ(DataState::gameState, GameState::LOSE);
+    EXPECT_EQ(publisher->calls.back(), "haptic Failure");
+}
+
+TEST_F(Boot, ShortcutKeysWinAndLoseButNotWhileTyping) {
+    BootIntoLevel();
+    Input::keyboardCaptured = true;
+    Input::InjectKey("w", true);
+    Frames(2);
+    EXPECT_EQ(DataState::gameState, GameState::IN_GAME);
+    Input::InjectKey("w", false);
+    Input::keyboardCaptured = false;
+    Frames(2);
+    Input::InjectKey("l", true);
+    Frames(1);
+    Input::InjectKey("l", false);
+    EXPECT_EQ(DataState::gameState, GameState::LOSE);
+}
+
+TEST_F(Boot, ResumeRestoresFullSpeedAfterASlowAndThePause) {
+    BootIntoLevel();
+    Seconds(3);
+    auto monsters = FindObjectsOfType<MonsterController>();
+    ASSERT_FALSE(monsters.empty());
+    MonsterController& m = *monsters.front();
+    GameManager& gm = *FindObjectOfType<GameManager>();
+    const float full = m.GetInitialSpeed();
+    m.SpeedDown(5.f);
+    gm.PauseGame();
+    EXPECT_EQ(m.GetSpeed(), 0.f);
+    gm.ResumeGame();
+    EXPECT_FLOAT_EQ(m.GetSpeed(), full);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real game binary headless and returns its exit code.
+int RunGame(const std::string& args) {
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + CARTGUARD_BINARY + " " + args +
+                                " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cartguard-headless-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Script(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    fs::path dir;
+};
+
+TEST_F(HeadlessRun, SameSeedSameScriptSameMatch) {
+    for (const char* run : {"a", "b"}) {
+        const std::string script = Script(std::string(run) + ".txt",
+                                          "wait 2\ntap-world 0 10\nwait 6\ndump " + (dir / run).string() + ".json\n");
+        ASSERT_EQ(RunGame("--headless --seed 7 --data-dir " + (dir / run).string() + "-data --script " + script), 0);
+    }
+    const std::string a = Slurp(dir / "a.json"), b = Slurp(dir / "b.json");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    const auto dump = nlohmann::json::parse(a);
+    EXPECT_EQ(dump["scene"], "Level1");
+    bool sawMonster = false;
+    for (auto& o : dump["objects"])
+        for (auto& c : o["components"])
+            if (c["type"] == "MonsterController") sawMonster = true;
+    EXPECT_TRUE(sawMonster);
+}
+
+TEST_F(HeadlessRun, DemoDumpAndStoreAndErrors) {
+    const std::string script = Script("s.txt", "frames 3\ndump " + (dir / "demo.json").string() + "\nstore " +
+                                                   (dir / "store.json").string() + "\n");
+    ASSERT_EQ(RunGame("--headless --scene Demo --seed 1 --data-dir " + (dir / "d").string() + " --script " + script), 0);
+    const auto dump = nlohmann::json::parse(Slurp(dir / "demo.json"));
+    EXPECT_EQ(dump["scene"], "Demo");
+    EXPECT_EQ(dump["frame"], 3);
+    ASSERT_TRUE(nlohmann::json::parse(Slurp(dir / "store.json")).is_object());
+
+    EXPECT_EQ(RunGame("--headless --script " + Script("bad.txt", "wait 1\nfly away\n")), 2);
+    EXPECT_EQ(RunGame("--headless --scene Demo --data-dir " + (dir / "d").string() + " --script " +
+                      Script("missing.txt", "click Canvas/Nowhere\n")),
+              1);
+    EXPECT_EQ(RunGame("--bogus"), 2);
+}
+
+}  // namespace

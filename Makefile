@@ -28,6 +28,11 @@ test: build-test
 headless: build
 	$(BUILD)/cartguard --headless $(ARGS)
 
+# The gallery's golden screenshot, which the render test compares against.
+golden: build
+	SDL_VIDEODRIVER=dummy $(BUILD)/cartguard --headless --scene Demo --seed 1 --data-dir $(BUILD)/golden-data \
+		--screenshot tests/golden/gallery.png --at 1
+
 bench: build
 	$(BUILD)/cartguard_bench
 

@@ -1,7 +1,9 @@
 #pragma once
 // Assets by path, as content code and game code name them:
 //   templates  "Prefabs/..."    registered by content code as builder functions
-//   sprites    "Images/..."     SVG (or PNG) files under assets/, rasterised once and cached
+//   sprites    "Images/..."     SVG (or PNG) files under assets/, rasterised once and cached;
+//                               10 authored pixels per world unit, pivot at the centre
+//                               (the whole rule: SpriteLoader.h)
 //   materials  "Materials/..."  a texture and a tint for line renderers
 // A missing path logs an error and returns nothing; the game goes on without it.
 #include <functional>

@@ -1,0 +1,196 @@
+#include "platform/assets/Fonts.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <optional>
+#include <strings.h>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kRasterCacheLimit = 512;
+
+struct Candidate {
+    const char* pattern;
+    const char* family;
+};
+// In order of preference; a match counts only if fontconfig returns that very family (it
+// otherwise substitutes the nearest face it has).
+constexpr Candidate kCandidates[] = {
+    {"Dosis:weight=extrabold", "Dosis"},
+    {"DejaVu Sans:bold", "DejaVu Sans"},
+};
+
+struct Raster {
+    TextLineImage image;
+    std::int64_t lastFrame = 0;
+};
+
+struct State {
+    std::optional<std::string> file;
+    bool ttfReady = false;
+    std::unordered_map<int, TTF_Font*> bySize;
+    std::unordered_map<std::string, Raster> rasters;
+    int rasterGeneration = -1;
+    bool fontconfigReady = false;
+
+    // At exit, so that leak checkers see every font and fontconfig's caches freed.
+    ~State() {
+        rasters.clear();
+        for (auto& [size, font] : bySize)
+            if (font) TTF_CloseFont(font);
+        if (ttfReady) TTF_Quit();
+        if (fontconfigReady) FcFini();
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::optional<std::string> Match(const Candidate& c, bool anyFamily) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(c.pattern));
+    if (!pattern) return std::nullopt;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+    std::optional<std::string> file;
+    FcChar8* family = nullptr;
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        (anyFamily || strcasecmp(reinterpret_cast<const char*>(family), c.family) == 0))
+        file = reinterpret_cast<const char*>(path);
+    FcPatternDestroy(match);
+    return file;
+}
+
+const std::string& ChosenFile() {
+    State& s = state();
+    if (s.file) return *s.file;
+    s.file = std::string();
+    if (!FcInit()) {
+        Debug::LogError("Fonts: fontconfig cannot start");
+        return *s.file;
+    }
+    s.fontconfigReady = true;
+    for (const Candidate& c : kCandidates)
+        if (auto f = Match(c, false)) {
+            s.file = *f;
+            return *s.file;
+        }
+    if (auto f = Match(kCandidates[0], true)) {
+        Debug::LogWarning("Fonts: neither Dosis nor DejaVu Sans is installed; using " + *f);
+        s.file = *f;
+    } else {
+        Debug::LogError("Fonts: no font found; text is not drawn");
+    }
+    return *s.file;
+}
+
+TTF_Font* FontAt(int pixelSize) {
+    State& s = state();
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    if (auto it = s.bySize.find(pixelSize); it != s.bySize.end()) return it->second;
+    const std::string& file = ChosenFile();
+    TTF_Font* font = nullptr;
+    if (!file.empty()) {
+        if (!s.ttfReady) {
+            if (TTF_Init() != 0) {
+                Debug::LogError(std::string("Fonts: SDL_ttf cannot start: ") + TTF_GetError());
+                s.bySize[pixelSize] = nullptr;
+                return nullptr;
+            }
+            s.ttfReady = true;
+        }
+        font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!font) Debug::LogError("Fonts: cannot open " + file + ": " + TTF_GetError());
+    }
+    s.bySize[pixelSize] = font;
+    return font;
+}
+
+TexturePtr Rasterize(TTF_Font* font, const std::string& text) {
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(glyphs);
+    if (!rgba) return nullptr;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    rgba->w * 4, pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4);
+    SDL_UnlockSurface(rgba);
+    TexturePtr texture = Graphics::CreateTexture(rgba->w, rgba->h, pixels.data());
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace
+
+std::string Fonts::FontFile() { return ChosenFile(); }
+
+Vector2 Fonts::Measure(std::string_view utf8, int pixelSize) {
+    TTF_Font* font = FontAt(pixelSize);
+    if (!font) return Vector2(0.f);
+    int w = 0, h = 0;
+    if (!utf8.empty()) TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+    return Vector2(static_cast<float>(w), static_cast<float>(TTF_FontHeight(font)));
+}
+
+int Fonts::LineHeight(int pixelSize) {
+    TTF_Font* font = FontAt(pixelSize);
+    return font ? TTF_FontHeight(font) : 0;
+}
+
+int Fonts::Ascent(int pixelSize) {
+    TTF_Font* font = FontAt(pixelSize);
+    return font ? TTF_FontAscent(font) : 0;
+}
+
+TextLineImage Fonts::RasterizeLine(std::string_view utf8, int pixelSize) {
+    const Vector2 size = Measure(utf8, pixelSize);
+    TextLineImage image{nullptr, static_cast<int>(size.x), static_cast<int>(size.y)};
+    TTF_Font* font = FontAt(pixelSize);
+    if (!font || utf8.empty() || !Graphics::drawing()) return image;
+
+    State& s = state();
+    if (s.rasterGeneration != Graphics::generation()) {
+        s.rasters.clear();
+        s.rasterGeneration = Graphics::generation();
+    }
+    std::string key(utf8);
+    key += '\0';
+    key += std::to_string(pixelSize);
+    const std::int64_t frame = Time::frameCount();
+    if (auto it = s.rasters.find(key); it != s.rasters.end()) {
+        it->second.lastFrame = frame;
+        return it->second.image;
+    }
+    if (s.rasters.size() >= kRasterCacheLimit)
+        std::erase_if(s.rasters, [&](const auto& entry) { return entry.second.lastFrame < frame; });
+    image.texture = Rasterize(font, std::string(utf8));
+    if (image.texture) {
+        image.width = image.texture->width;
+        image.height = image.texture->height;
+    }
+    s.rasters[key] = Raster{image, frame};
+    return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <tuple>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RendererComponent.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlRenderBackend.h"
+
+namespace platform {
+
+namespace {
+
+FrameGeometry& Frame() {
+    static FrameGeometry frame;
+    return frame;
+}
+
+}  // namespace
+
+bool Renderer::Init(RendererMode mode, SDL_Window* window) {
+    Shutdown();
+    if (mode == RendererMode::Null) return true;
+    std::unique_ptr<SdlRenderBackend> backend = mode == RendererMode::Software
+                                                    ? SdlRenderBackend::CreateSoftware(Screen::width(), Screen::height())
+                                                    : SdlRenderBackend::CreateForWindow(window);
+    if (!backend) return false;
+    SdlRenderBackend::SetCurrent(std::move(backend));
+    _mode = mode;
+    Debug::Log("Renderer: " + backendName() + ", screen " + std::to_string(Screen::width()) + " x " +
+               std::to_string(Screen::height()));
+    return true;
+}
+
+void Renderer::Shutdown() {
+    Frame().Clear();  // drops the last frame's hold on textures before they go dead
+    if (SdlRenderBackend::Current()) SdlRenderBackend::SetCurrent(nullptr);
+    _mode = RendererMode::Null;
+    _stats = {};
+}
+
+std::string Renderer::backendName() {
+    SdlRenderBackend* b = SdlRenderBackend::Current();
+    return b ? b->rendererName() : "null";
+}
+
+std::vector<RendererComponent*> Renderer::CollectDrawList(const Camera& camera) {
+    std::vector<RendererComponent*> list;
+    Scene* scene = camera.gameObject() ? &camera.gameObject()->scene() : Scene::Active();
+    if (!scene) return list;
+    const RenderView view = RenderView::FromCamera(camera);
+    struct Keyed {
+        int order;
+        std::int64_t depth;  // thousandths of a unit along the view
+        std::uint64_t created;
+        RendererComponent* renderer;
+    };
+    std::vector<Keyed> keyed;
+    for (RendererComponent* r : scene->ComponentsOfType<RendererComponent>()) {
+        if (!r->isActiveAndEnabled() || r->gameObject()->isDestroying()) continue;
+        const auto depth = static_cast<std::int64_t>(std::llround(view.Depth(r->sortingPosition()) * 1000.0));
+        keyed.push_back({r->sortingOrder, depth, r->creationIndex(), r});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        // Farther first, so that the nearer one is drawn over it.
+        return std::tie(a.order, b.depth, a.created) < std::tie(b.order, a.depth, b.created);
+    });
+    list.reserve(keyed.size());
+    for (const Keyed& k : keyed) list.push_back(k.renderer);
+    return list;
+}
+
+void Renderer::BuildFrame(const Camera& camera, FrameGeometry& out) {
+    out.Clear();
+    const RenderView view = RenderView::FromCamera(camera);
+    MeshBuilder builder(view, out);
+    const std::vector<RendererComponent*> list = CollectDrawList(camera);
+    for (RendererComponent* r : list) r->BuildGeometry(builder);
+    _stats.renderers = static_cast<int>(list.size());
+    _stats.items = static_cast<int>(out.items.size());
+    _stats.triangles = static_cast<int>(out.indices.size() / 3);
+}
+
+void Renderer::RenderWorld() {
+    SdlRenderBackend* backend = SdlRenderBackend::Current();
+    if (!backend) return;
+    Camera* camera = Camera::main();
+    backend->BeginFrame(camera ? camera->backgroundColor : Color::black());
+    if (_mode == RendererMode::Software) {
+        const PixelRect vp = backend->viewportInWindow();
+        static bool warned = false;
+        if (!warned && (vp.w != Screen::width() || vp.h != Screen::height())) {
+            warned = true;
+            Debug::LogWarning("Renderer: the screen changed size after the software back end started; it keeps " +
+                              std::to_string(vp.w) + " x " + std::to_string(vp.h));
+        }
+    }
+    FrameGeometry& frame = Frame();
+    if (!camera) {
+        frame.Clear();
+        _stats = {};
+        return;
+    }
+    BuildFrame(*camera, frame);
+    for (const DrawItem& item : frame.items) {
+        if (item.textured && !item.texture) continue;
+        Graphics::Submit(item.texture.get(),
+                         std::span<const Vertex2D>(frame.vertices.data() + item.firstVertex, item.vertexCount),
+                         std::span<const int>(frame.indices.data() + item.firstIndex, item.indexCount), item.blend);
+    }
+}
+
+void Renderer::Present() {
+    if (SdlRenderBackend* b = SdlRenderBackend::Current()) b->Present();
+}
+
+bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    SdlRenderBackend* b = SdlRenderBackend::Current();
+    if (!b) return false;
+    return b->ReadPixels(rgba, width, height);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!SdlRenderBackend::Current()) {
+        Debug::LogError("Renderer: no screenshot '" + path + "': nothing is drawn on the null back end");
+        return false;
+    }
+    if (!ReadPixels(rgba, w, h)) return false;
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Debug::LogError("Renderer: cannot write the screenshot '" + path + "': " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+Vector2 Renderer::WindowToScreenPoint(const Vector2& windowPoint) {
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    SdlRenderBackend* b = SdlRenderBackend::Current();
+    if (!b) return {windowPoint.x, sh - windowPoint.y};
+    const PixelRect vp = b->viewportInWindow();
+    if (vp.w <= 0 || vp.h <= 0) return {windowPoint.x, sh - windowPoint.y};
+    const float x = (windowPoint.x - static_cast<float>(vp.x)) * sw / static_cast<float>(vp.w);
+    const float y = (windowPoint.y - static_cast<float>(vp.y)) * sh / static_cast<float>(vp.h);
+    return {x, sh - y};
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// A button: onClick runs when the player presses and releases on it (see EventSystem.h) while
+// it is interactable. A button that is not interactable still takes the press (what lies below
+// gets nothing) but does not click; a disabled Button component takes nothing.
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace platform {
+
+class Button : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    UIEvent<> onClick;
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerClick(PointerEventData& eventData) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// A screen-space canvas: the root of a UI tree. Its object must be made with a RectTransform
+// (Scene::CreateGameObject<RectTransform>) and be a root object of the scene.
+//
+// The canvas lays out a 1080 x 1920 reference screen (canvas units) and scales it onto the
+// screen: scaleFactor is the screen's size over the reference, taken by width, by height or
+// between the two (matchWidthOrHeight 0 = width, 1 = height, geometric blend between). The game's
+// screen is always the letterboxed 9:16 viewport, so both give the same scale there.
+//
+// Drawing and raycast order: canvases by ascending sortingOrder (ties in hierarchy order), then
+// each canvas's tree depth-first; later is on top. A Canvas below another canvas is ignored (the
+// nested tree belongs to the outer one).
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class RectTransform;
+
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;
+    Vector2 referenceResolution{1080.f, 1920.f};
+    float matchWidthOrHeight = 0.5f;
+
+    // Screen pixels per canvas unit, as of the last update.
+    float scaleFactor() const { return _scaleFactor; }
+    RectTransform* rectTransform() const;
+    bool isRootCanvas() const;
+
+    void Awake() override;
+    // Fits the root rectangle to the current screen (only if the screen or the settings changed).
+    void UpdateScreenRect();
+
+    // The active scene's root canvases that are active and enabled, in drawing order.
+    static std::vector<Canvas*> RootCanvases();
+    // Fits every root canvas to the screen and runs the layout groups and size fitters. The
+    // event system and the UI renderer call it every frame; game code that reads positions right
+    // after building or resizing UI calls it first.
+    static void ForceUpdateCanvases();
+
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    float _scaleFactor = 1.f;
+    Vector2 _fittedScreen{0.f};
+    Vector2 _fittedReference{0.f};
+    float _fittedMatch = -1.f;
+};
+
+}  // namespace platform

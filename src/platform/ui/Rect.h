@@ -1,0 +1,27 @@
+#pragma once
+// An axis-aligned rectangle in a UI element's local space (canvas units, y up): x, y is the
+// bottom-left corner.
+#include "platform/core/Math.h"
+
+namespace platform {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+
+    float xMin() const { return x; }
+    float yMin() const { return y; }
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    Vector2 min() const { return {x, y}; }
+    Vector2 max() const { return {x + width, y + height}; }
+    Vector2 size() const { return {width, height}; }
+    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Edges included, so that a point on the border of two touching elements hits one of them.
+    bool Contains(const Vector2& p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    bool operator==(const Rect&) const = default;
+};
+
+}  // namespace platform

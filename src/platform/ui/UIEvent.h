@@ -1,0 +1,55 @@
+#pragma once
+// A list of run-time listeners (a button's onClick, a field's onEndEdit).
+//
+// Contract: AddListener returns a token that RemoveListener takes. Invoke calls the listeners in
+// the order they were added; a listener added during an Invoke first runs on the next Invoke, and
+// a listener removed during an Invoke (by itself or another) is not called after its removal.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+using ListenerToken = std::uint64_t;
+
+template <class... Args>
+class UIEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    ListenerToken AddListener(Listener listener) {
+        const ListenerToken token = ++_nextToken;
+        _entries.push_back(std::make_shared<Entry>(Entry{token, std::move(listener), true}));
+        return token;
+    }
+    void RemoveListener(ListenerToken token) {
+        std::erase_if(_entries, [&](const std::shared_ptr<Entry>& e) {
+            if (e->token != token) return false;
+            e->live = false;
+            return true;
+        });
+    }
+    void RemoveAllListeners() {
+        for (auto& e : _entries) e->live = false;
+        _entries.clear();
+    }
+    int listenerCount() const { return static_cast<int>(_entries.size()); }
+
+    void Invoke(Args... args) {
+        const auto snapshot = _entries;
+        for (const auto& e : snapshot)
+            if (e->live) e->call(args...);
+    }
+
+private:
+    struct Entry {
+        ListenerToken token;
+        Listener call;
+        bool live;
+    };
+    std::vector<std::shared_ptr<Entry>> _entries;
+    ListenerToken _nextToken = 0;
+};
+
+}  // namespace platform

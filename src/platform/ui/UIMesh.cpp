@@ -1,0 +1,31 @@
+#include "platform/ui/UIMesh.h"
+
+#include "platform/render/Screen.h"
+
+namespace platform {
+
+Vector2 UIMesh::ToPixels(const Vector2& local) const {
+    const Vector4 world = _toScreen * Vector4(local, 0.f, 1.f);
+    return {world.x, static_cast<float>(Screen::height()) - world.y};
+}
+
+void UIMesh::AddQuad(const Rect& local, const Vector2& uvMin, const Vector2& uvMax, const Color& color) {
+    if (local.width <= 0 || local.height <= 0) return;
+    const int base = static_cast<int>(_vertices.size());
+    // Bottom-left, top-left, top-right, bottom-right; texture v runs downwards.
+    // Counter-clockwise from the bottom-left, as the world quads: SDL 2.26's software renderer
+    // crashes on an axis-aligned textured quad given bottom-left, top-left, top-right, bottom-right.
+    _vertices.push_back({ToPixels({local.xMin(), local.yMin()}), color, {uvMin.x, uvMax.y}});
+    _vertices.push_back({ToPixels({local.xMax(), local.yMin()}), color, {uvMax.x, uvMax.y}});
+    _vertices.push_back({ToPixels({local.xMax(), local.yMax()}), color, {uvMax.x, uvMin.y}});
+    _vertices.push_back({ToPixels({local.xMin(), local.yMax()}), color, {uvMin.x, uvMin.y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+}
+
+void UIMesh::Submit(const Texture* texture) {
+    if (!_vertices.empty()) Graphics::Submit(texture, _vertices, _indices);
+    _vertices.clear();
+    _indices.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Stacks the children top to bottom, spacing apart. With childControlWidth the group sets each
+// child's width (the full inner width with childForceExpandWidth, else its preferred width);
+// with childControlHeight it sets each child's height to its preferred height; otherwise a
+// child keeps its own size. The stack as a whole sits in the rectangle by childAlignment.
+#include "platform/ui/LayoutGroup.h"
+
+namespace platform {
+
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.f;
+    bool childControlWidth = true;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = true;
+
+    void SetLayout() override;
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+private:
+    float ChildHeight(const RectTransform& child) const;
+    float ChildWidth(const RectTransform& child, float innerWidth) const;
+};
+
+}  // namespace platform

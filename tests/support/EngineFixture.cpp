@@ -2,12 +2,14 @@
 
 #include "platform/core/Random.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/tween/Tweens.h"
 
 namespace testing_support {
 
 void EngineTest::SetUp() {
     platform::SetLogQuiet(true);
     platform::SceneManager::UnloadAll();
+    platform::Tweens::Clear();  // a tween left by an earlier test must not reach into its locals
     platform::Time::Reset();
     platform::Random::InitState(12345);
     platform::KeyValueStore::SetCurrent(platform::MakeMemoryStore());
@@ -15,6 +17,9 @@ void EngineTest::SetUp() {
     platform::SceneManager::LoadSceneNow("Test");
 }
 
-void EngineTest::TearDown() { platform::SceneManager::UnloadAll(); }
+void EngineTest::TearDown() {
+    platform::SceneManager::UnloadAll();
+    platform::Tweens::Clear();
+}
 
 }  // namespace testing_support

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <glm/gtx/euler_angles.hpp>
 
 namespace platform {
 
@@ -45,9 +44,21 @@ float Wrap360(float deg) {
 }
 }  // namespace
 
+// q = qy * qx * qz, so the matrix is Ry * Rx * Rz: row 1 of column 2 holds -sin x. At x = +-90
+// degrees y and z turn about the same axis; the whole turn is then read as z, with y = 0, so a
+// flat sprite turned (90, 0, a) reads back as (90, 0, a).
 Vector3 EulerAngles(const Quaternion& q) {
-    float y, x, z;
-    glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(q)), y, x, z);
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sx = std::clamp(-m[2][1], -1.f, 1.f);
+    const float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = 0.f;
+        z = std::atan2(-m[1][0], m[0][0]);
+    }
     return {Wrap360(x * Rad2Deg), Wrap360(y * Rad2Deg), Wrap360(z * Rad2Deg)};
 }
 

@@ -25,6 +25,10 @@ TEST_F(TransformMath, EulerFollowsZThenXThenY) {
         EXPECT_LT(math::Angle(q, math::Euler(math::EulerAngles(q))), 1e-2f);
     }
     ExpectNear(math::EulerAngles(math::Euler(-10, 0, 0)), Vector3(350, 0, 0), 1e-3f);
+    // Flat sprites stand at x = 90, where y and z share an axis: the turn reads back as z.
+    ExpectNear(math::EulerAngles(math::Euler(90, 0, 0)), Vector3(90, 0, 0), 1e-2f);
+    ExpectNear(math::EulerAngles(math::Euler(90, 0, 300)), Vector3(90, 0, 300), 1e-2f);
+    ExpectNear(math::EulerAngles(math::Euler(270, 0, 45)), Vector3(270, 0, 45), 1e-2f);
 }
 
 TEST_F(TransformMath, LookRotationAndSlerp) {

@@ -1,0 +1,107 @@
+#pragma once
+// The timeline that every tween and sequence shares: delay, duration, loops, ease, callbacks, the
+// objects it is bound to, and its play state. Game code holds tweens through the Tween and
+// Sequence handles (Tween.h, Sequence.h); this is the engine side, which kinds of tween derive from.
+//
+// Timing contract:
+//  - A top-level tween advances once per frame, at the tween step of the frame loop, by its clock
+//    (game time, or unscaled time after SetUpdate(true)) times its timeScale. A tween created during
+//    a frame first advances at the next tween step.
+//  - Start values are read when the tween starts, that is once its delay is over (a tween inside a
+//    sequence: when the sequence first reaches it), so chained steps start where the last one ended.
+//  - Time is kept in double precision and compared with a tolerance of kTimeTolerance, so a tween
+//    whose delay and duration are whole numbers of frames ends on that frame, on its exact end value.
+//  - At a loop boundary the value shown is that loop's end; the next loop begins on the next update.
+//  - At its end a tween shows its final value, calls OnUpdate, then OnComplete once, and is killed.
+//  - A tween bound to objects (SetTarget; the transform shortcuts bind to their transform) is killed
+//    silently, without callbacks and without touching its target, at its first update after any of
+//    those objects has been freed. A sequence is bound to every object its steps are bound to.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/LoopType.h"
+
+namespace platform {
+
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
+public:
+    static constexpr double kTimeTolerance = 1e-5;
+
+    virtual ~TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    // Settings. The handles set them; they are read at every update, except that a tween inside a
+    // sequence must be set up before it is added (the sequence measures it then).
+    Ease ease;
+    float delay = 0;
+    int loops = 1;  // -1: endless
+    LoopType loopType = LoopType::Restart;
+    bool unscaledTime = false;
+    float timeScale = 1;
+    bool relative = false;  // the end value is an offset from the start value
+    std::function<void()> onStart, onUpdate, onComplete;
+
+    // Binds the tween to one more object (earlier bindings stay).
+    void Bind(const Object& target);
+    virtual bool IsBoundTo(const Object& target) const;
+    virtual bool BindingsAlive() const;
+
+    // The end value becomes the start value and the current value the end; the target jumps to the
+    // start at once. Only before the tween has started; not for sequences and paths.
+    virtual void From();
+
+    // One loop, in seconds (delay excluded).
+    virtual double Duration() const = 0;
+    // Delay and every loop; infinity for an endless tween.
+    double Length() const;
+
+    bool IsActive() const;  // not killed, and (inside a sequence) its sequence is active
+    bool IsPlaying() const;
+    bool isNested() const { return _nested; }
+    bool started() const { return _started; }
+    bool finished() const { return _finished; }
+    double time() const { return _time; }  // seconds since creation on the tween's own clock, delay included
+
+    void SetPaused(bool paused);
+    // complete: jump to the end (the end of the current loop for an endless tween), firing the
+    // callbacks on the way and OnComplete, then kill. Ignored on a tween inside a sequence.
+    void Kill(bool complete);
+
+    // Engine: the tween step (top-level tweens only).
+    void Advance(float scaledDeltaTime, float unscaledDeltaTime);
+    // Engine: puts the play head at `time` (delay included, clamped to the length) and shows that
+    // state. Callbacks fire only when fireCallbacks is set; OnComplete only when moving forward.
+    void GoTo(double time, bool fireCallbacks);
+    // Engine: the tween now belongs to a sequence, which drives it.
+    void AdoptBy(const std::shared_ptr<TweenCore>& owner);
+    bool HasAncestor(const TweenCore* candidate) const;
+    // Engine: the tween is dead and forgotten by the manager; drop callbacks (and steps), which may
+    // hold handles to it.
+    virtual void Release();
+
+protected:
+    TweenCore();
+    // Reads the start values.
+    virtual void Startup() {}
+    // Shows loop `loop` at eased progress `easedT` (0 = that loop's start value, 1 = its end value).
+    virtual void Apply(int loop, float easedT, bool fireCallbacks) = 0;
+
+private:
+    double EndOfCurrentLoop() const;
+
+    std::vector<std::weak_ptr<void>> _bindings;  // liveness tokens of the bound objects
+    std::weak_ptr<TweenCore> _owner;
+    double _time = 0;
+    bool _nested = false;
+    bool _started = false;
+    bool _finished = false;
+    bool _completeFired = false;
+    bool _paused = false;
+    bool _killed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+ColliderShape SphereCollider::WorldShape() const {
+    const Vector3 s = glm::abs(transform().lossyScale());
+    return ColliderShape::Circle(ToPlane(transform().TransformPoint(center)), radius * std::max({s.x, s.y, s.z}));
+}
+
+void SphereCollider::Describe(nlohmann::json& out) const {
+    Collider::Describe(out);
+    out["radius"] = radius;
+    out["center"] = nlohmann::json::array({center.x, center.y, center.z});
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// A sphere (a circle on the battlefield plane): centre in local units, placed by the object's
+// transform; the radius is scaled by the largest axis of the object's lossy scale.
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    Vector3 center{0.f};
+
+    ColliderShape WorldShape() const override;
+    void Describe(nlohmann::json& out) const override;
+};
+
+// The same collider under its flat name.
+using CircleCollider = SphereCollider;
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/PhysicsTestSupport.h"
+
+using namespace platform;
+
+namespace {
+
+class PhysicsQuery : public physics_test::PhysicsFixture {
+protected:
+    std::vector<std::string> Names(const std::vector<Collider*>& found) {
+        std::vector<std::string> out;
+        for (Collider* c : found) out.push_back(c->gameObject()->name);
+        return out;
+    }
+};
+
+TEST_F(PhysicsQuery, OverlapSphereFindsWhatTouchesTheCircleInRegistrationOrder) {
+    // Explosion of radius 12 at the origin.
+    Circle(At("far-first", 20, 0), 1, false);
+    Circle(At("rim", 0, 13), 1, false);         // 12 + 1: touches the rim exactly
+    Box(At("corner-in", 9, 9), 2, 2, false);        // nearest corner (8, 8): 11.31 away
+    Box(At("corner-beyond", 10, 10), 3, 3, false);  // nearest corner (8.5, 8.5): 12.02 away, inside the bounds
+    Circle(At("inside-trigger", -3, 0), 0.5f, true);
+    At("no-collider", 0, 0);
+    Circle(At("switched-off", 1, 1), 1, false).enabled = false;
+    Circle(At("near-last", 0, 0), 1, false);
+    Circle(At("just-beyond", -13.01f, 0), 1, false);
+
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 5, 0}, 12)),
+              (std::vector<std::string>{"rim", "corner-in", "inside-trigger", "near-last"}));
+}
+
+TEST_F(PhysicsQuery, OutlinesFollowRotationScaleAndCentre) {
+    struct Case {
+        const char* what;
+        Vector3 euler;
+        Vector3 scale;
+        Vector3 size;
+        Vector3 center;
+        Vector3 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"upright box", {0, 0, 0}, {1, 1, 1}, {4, 1, 2}, {0, 0, 0}, {1.9f, 0, 0.9f}, true},
+        {"upright box, beyond z", {0, 0, 0}, {1, 1, 1}, {4, 1, 2}, {0, 0, 0}, {0, 0, 1.1f}, false},
+        {"laid flat: local y runs along z", {90, 0, 0}, {1, 1, 1}, {4, 2, 0}, {0, 0, 0}, {0, 0, 0.9f}, true},
+        {"laid flat, beyond z", {90, 0, 0}, {1, 1, 1}, {4, 2, 0}, {0, 0, 0}, {0, 0, 1.1f}, false},
+        {"turned 45 about y: corner gone", {0, 45, 0}, {1, 1, 1}, {2, 1, 2}, {0, 0, 0}, {0.9f, 0, 0.9f}, false},
+        {"turned 45 about y: tip", {0, 45, 0}, {1, 1, 1}, {2, 1, 2}, {0, 0, 0}, {1.35f, 0, 0}, true},
+        {"scaled", {0, 0, 0}, {3, 1, 1}, {2, 1, 2}, {0, 0, 0}, {2.9f, 0, 0}, true},
+        {"centre offset", {0, 0, 0}, {1, 1, 1}, {2, 1, 2}, {5, 0, 0}, {5.9f, 0, 0}, true},
+        {"centre offset, origin left out", {0, 0, 0}, {1, 1, 1}, {2, 1, 2}, {5, 0, 0}, {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* go = At("box", 0, 0);
+        go->transform().SetEulerAngles(c.euler);
+        go->transform().SetLocalScale(c.scale);
+        auto& box = go->AddComponent<BoxCollider>();
+        box.size = c.size;
+        box.center = c.center;
+        EXPECT_EQ(Physics::OverlapPoint(c.point).size(), c.inside ? 1u : 0u);
+        Destroy(go);
+        Step();
+    }
+    GameObject* ball = At("ball", 0, 0);
+    ball->transform().SetLocalScale({1, 4, 2});
+    Circle(ball, 0.5f, false);
+    EXPECT_EQ(Physics::OverlapPoint({1.9f, 0, 0}).size(), 1u);  // radius 0.5 x the largest axis
+}
+
+TEST_F(PhysicsQuery, QueriesSeeTransformsMovedSinceTheLastStep) {
+    GameObject* m = At("m", 0, 0);
+    Circle(m, 1, false);
+    Step();
+    m->transform().SetPosition({30, 0, 0});
+    EXPECT_TRUE(Physics::OverlapPoint({0, 0, 0}).empty());
+    EXPECT_EQ(Names(Physics::OverlapPoint({30, 0, 0.5f})), std::vector<std::string>{"m"});
+    // A collider made this frame is found before any step.
+    Circle(At("new", 50, 0), 1, false);
+    EXPECT_EQ(Names(Physics::OverlapSphere({49, 0, 0}, 0.5f)), std::vector<std::string>{"new"});
+}
+
+}  // namespace

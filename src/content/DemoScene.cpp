@@ -100,7 +100,7 @@ void BuildWorld(platform::Scene& scene) {
     }
 
     GameObject* digit = scene.CreateGameObject("Level Digit");
-    digit->transform().SetPosition({-28, 1, 52});
+    digit->transform().SetPosition({-30, 1, 8});
     digit->transform().SetEulerAngles({90, 0, 0});
     auto& mesh = digit->AddComponent<platform::TextMesh>();
     mesh.text = "3";

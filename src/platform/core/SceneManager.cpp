@@ -19,6 +19,7 @@ struct State {
     std::string requested;
     std::shared_ptr<AsyncOperation> background;
     std::vector<std::function<void(Scene&)>> loadedListeners;
+    std::vector<std::function<void(Scene&)>> unloadingListeners;
 };
 
 State& S() {
@@ -29,6 +30,8 @@ State& S() {
 void Switch(const std::string& name) {
     State& s = S();
     const Definition def = s.scenes.at(name);
+    if (s.active)
+        for (auto& l : s.unloadingListeners) l(*s.active);
     Scene::SetActive(nullptr);
     s.active.reset();  // every object of the old scene is destroyed, with OnDestroy
     s.active = std::make_unique<Scene>(name);
@@ -96,6 +99,10 @@ void SceneManager::UnloadAll() {
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     S().loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddSceneUnloadingListener(std::function<void(Scene&)> listener) {
+    S().unloadingListeners.push_back(std::move(listener));
 }
 
 void SceneManager::EndOfFrame() {

@@ -48,6 +48,9 @@ public:
 
     // Called after every scene is built (the app checkpoints the store here).
     static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
+    // Called just before a scene is torn down (the app ends the animations that could still
+    // reach into it).
+    static void AddSceneUnloadingListener(std::function<void(Scene&)> listener);
 
     // Frame step 10: a background load works for a few milliseconds; a requested change happens.
     static void EndOfFrame();

@@ -20,11 +20,21 @@ platform::GameObject* Effect(const char* name, platform::Transform* parent, Part
     return o;
 }
 
-ParticleSystemDescription Hit() {
+// What both effects share: one burst, fading out, left where it was emitted, gone when done.
+ParticleSystemDescription OneShot(float duration, int count, const char* sprite) {
     ParticleSystemDescription d;
-    d.duration = 0.3f;
+    d.duration = duration;
     d.rateOverTime = 0;
-    d.bursts = {{0.f, 14}};
+    d.bursts = {{0.f, count}};
+    d.colorOverLifetime.keys = {{0.f, Color::white()}, {1.f, Color(1, 1, 1, 0)}};
+    d.simulationSpace = platform::ParticleSimulationSpace::World;
+    d.sprite = platform::Resources::LoadSprite(sprite);
+    d.stopAction = platform::ParticleStopAction::Destroy;
+    return d;
+}
+
+ParticleSystemDescription Hit() {
+    ParticleSystemDescription d = OneShot(0.3f, 14, "Images/Particles/spark");
     d.startLifetime = {0.25f, 0.45f};
     d.startSpeed = {10.f, 22.f};
     d.startSize = {1.2f, 2.2f};
@@ -33,18 +43,11 @@ ParticleSystemDescription Hit() {
     d.angle = 70.f;
     d.radius = 0.5f;
     d.sizeOverLifetime.keys = {{0.f, 1.f}, {1.f, 0.2f}};
-    d.colorOverLifetime.keys = {{0.f, Color::white()}, {1.f, Color(1, 1, 1, 0)}};
-    d.simulationSpace = platform::ParticleSimulationSpace::World;
-    d.sprite = platform::Resources::LoadSprite("Images/Particles/spark");
-    d.stopAction = platform::ParticleStopAction::Destroy;
     return d;
 }
 
 ParticleSystemDescription KnockBack() {
-    ParticleSystemDescription d;
-    d.duration = 0.4f;
-    d.rateOverTime = 0;
-    d.bursts = {{0.f, 10}};
+    ParticleSystemDescription d = OneShot(0.4f, 10, "Images/Particles/dot");
     d.startLifetime = {0.4f, 0.7f};
     d.startSpeed = {4.f, 9.f};
     d.startSize = {2.5f, 4.5f};
@@ -52,10 +55,6 @@ ParticleSystemDescription KnockBack() {
     d.shape = platform::ParticleShape::Circle;
     d.radius = 2.f;
     d.sizeOverLifetime.keys = {{0.f, 0.6f}, {1.f, 1.4f}};
-    d.colorOverLifetime.keys = {{0.f, Color::white()}, {1.f, Color(1, 1, 1, 0)}};
-    d.simulationSpace = platform::ParticleSimulationSpace::World;
-    d.sprite = platform::Resources::LoadSprite("Images/Particles/dot");
-    d.stopAction = platform::ParticleStopAction::Destroy;
     return d;
 }
 

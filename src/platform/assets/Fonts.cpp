@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assets/SurfaceTexture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
@@ -127,17 +128,8 @@ TTF_Font* FontAt(int pixelSize) {
 TexturePtr Rasterize(TTF_Font* font, const std::string& text) {
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    TexturePtr texture = SurfaceToTexture(glyphs);
     SDL_FreeSurface(glyphs);
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    rgba->w * 4, pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    TexturePtr texture = Graphics::CreateTexture(rgba->w, rgba->h, pixels.data());
-    SDL_FreeSurface(rgba);
     return texture;
 }
 

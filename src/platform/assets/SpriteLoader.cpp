@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/SurfaceTexture.h"
 #include "platform/assets/SvgHeader.h"
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
@@ -50,21 +51,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return std::move(bytes).str();
 }
 
-// The surface's pixels as a texture of the current back end (null on the null back end).
-TexturePtr ToTexture(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    rgba->w * 4, pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    TexturePtr texture = Graphics::CreateTexture(rgba->w, rgba->h, pixels.data());
-    SDL_FreeSurface(rgba);
-    return texture;
-}
-
 std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file, const std::string& bytes) {
     const std::optional<Vector2> size = SvgHeader::AuthoredSize(bytes);
     if (!size) {
@@ -86,7 +72,7 @@ std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file
         Debug::LogError("Sprite '" + path + "': cannot rasterise " + file + ": " + IMG_GetError());
         return sprite;  // keeps its size; draws nothing
     }
-    sprite->texture = ToTexture(surface);
+    sprite->texture = SurfaceToTexture(surface);
     SDL_FreeSurface(surface);
     return sprite;
 }
@@ -99,7 +85,7 @@ std::shared_ptr<Sprite> LoadPng(const std::string& path, const std::string& file
     }
     auto sprite = std::make_shared<Sprite>();
     sprite->authoredSize = Vector2(static_cast<float>(surface->w), static_cast<float>(surface->h));
-    if (Graphics::drawing()) sprite->texture = ToTexture(surface);
+    if (Graphics::drawing()) sprite->texture = SurfaceToTexture(surface);
     SDL_FreeSurface(surface);
     return sprite;
 }

@@ -38,6 +38,7 @@ GameObject* HealthBar(Transform* parent, float above) {
     const float s = kBarWidth / HealthBarController::FILL_WIDTH;
     bar->transform().SetLocalScale({s, s, s});
     auto& controller = bar->AddComponent<HealthBarController>();
+    controller.canHide = false;  // every monster on the lane shows its health from the start
 
     GameObject* content = platform::CreateGameObject("Content", &bar->transform());
     controller.content = &content->transform();

@@ -1,5 +1,7 @@
 #include "battle/LoadingManager.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +30,8 @@ void LoadingManager::Start() {
 
 std::string LoadingManager::SceneNameForLevel(int level) {
     static const char* const names[] = {"Level1", "Level2", "Level3", "Level4", "Level5"};
-    const int cycle = ((level - 1) % 15 + 15) % 15;  // a stored level below 1 still picks a scene
+    // A stored level below 1 still picks a scene; 64-bit so that level - 1 cannot overflow.
+    const std::int64_t cycle = ((static_cast<std::int64_t>(level) - 1) % 15 + 15) % 15;
     return names[cycle / 3];
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "battle/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/LevelDatabase.h"
@@ -9,6 +11,7 @@
 #include "data/ProfileDatabase.h"
 #include "data/SettingsDatabase.h"
 #include "menus/InGameMenuController.h"
+#include "menus/WinMenuController.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalNotifications.h"
@@ -54,7 +57,9 @@ TEST_F(Boot, SceneChoiceCyclesEveryFifteenLevels) {
         int level;
         const char* scene;
     } cases[] = {{1, "Level1"}, {3, "Level1"}, {4, "Level2"}, {9, "Level3"}, {12, "Level4"},
-                 {15, "Level5"}, {16, "Level1"}, {31, "Level1"}, {44, "Level5"}};
+                 {15, "Level5"}, {16, "Level1"}, {31, "Level1"}, {44, "Level5"},
+                 // A corrupt stored level still picks a scene, down to the extremes of the store.
+                 {0, "Level5"}, {-14, "Level1"}, {INT32_MIN, "Level3"}, {INT32_MAX, "Level3"}};
     for (auto& c : cases) EXPECT_EQ(LoadingManager::SceneNameForLevel(c.level), c.scene) << c.level;
 }
 
@@ -112,17 +117,43 @@ TEST_F(Boot, CurrentWaveStaysOnTheLastOnceAllAreReleased) {
 
 TEST_F(Boot, WinTwiceAdvancesOnceAndHapticsFollowTheSetting) {
     BootIntoLevel();
+    Frames(1);  // the level scene's first frame: the new player's match has started
     GameManager& gm = *FindObjectOfType<GameManager>();
     gm.Win();
     gm.Win();
     EXPECT_EQ(DataState::gameState, GameState::WIN);
     EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 2);
+    Frames(1);
+    WinMenuController* win = FindObjectOfType<WinMenuController>(true);
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->content->gameObject()->activeSelf()) << "the win screen shows without haptics too";
+    EXPECT_FALSE(hud().content->gameObject()->activeSelf());
     for (auto& call : publisher->calls) EXPECT_EQ(call.rfind("haptic", 0), std::string::npos) << call;
 
     SettingsDatabase::SetHapticState(true);
     gm.Lose();
     EXPECT_EQ(DataState::gameState, GameState::LOSE);
     EXPECT_EQ(publisher->calls.back(), "haptic Failure");
+}
+
+// The won match raised the stored level while its data stayed cached; going back through the
+// boot scene drops that cache, so the next match plays the next level.
+TEST_F(Boot, ReturnToBootPlaysTheLevelThatIsCurrentThen) {
+    BootIntoLevel();
+    Frames(1);
+    GameManager* gm = FindObjectOfType<GameManager>();
+    gm->Win();
+    EXPECT_EQ(gm->GetDataLevel()->level, 1);
+
+    LoadingManager::GoToLoadingMenu();
+    Frames(1);
+    EXPECT_EQ(scene().name(), "Loading") << "the boot scene is loaded at once, not in the background";
+    for (int frames = 0; scene().name() == "Loading" && frames < 600; ++frames) Frames(1);
+    ASSERT_EQ(scene().name(), "Level1");
+    Frames(1);
+    const auto data = FindObjectOfType<GameManager>()->GetDataLevel();
+    EXPECT_EQ(data->level, 2);
+    EXPECT_EQ(data->waves.size(), 9u);
 }
 
 TEST_F(Boot, ShortcutKeysWinAndLoseButNotWhileTyping) {

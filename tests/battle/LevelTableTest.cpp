@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -153,6 +155,56 @@ TEST_F(LevelTableTest, WavesKeepTheirSpawnOrder) {
     const auto laterLoop4 = BuildLevel(14);
     EXPECT_EQ(laterLoop4->waves.at(12),
               Wave(12, 3, 1.5f, expand({{5, 4, false}, {1, 4, true}, {1, 3, false}, {1, 2, false}, {1, 1, false}})));
+}
+
+// Waves in the designers' notation: "speed/delay: count x type ..." separated by " | ", with a
+// trailing B for a boss.
+std::vector<Wave> ParseWaves(const std::string& text) {
+    std::vector<Wave> waves;
+    std::istringstream entry(text);
+    std::string waveText;
+    while (std::getline(entry, waveText, '|')) {
+        std::istringstream wave(waveText);
+        float speed = 0, delay = 0;
+        char slash = 0, colon = 0;
+        wave >> speed >> slash >> delay >> colon;
+        std::vector<WaveElement> elements;
+        std::string run;
+        while (wave >> run) {
+            const std::size_t x = run.find('x');
+            const int count = std::stoi(run.substr(0, x));
+            const int number = std::stoi(run.substr(x + 1));
+            elements.insert(elements.end(), count,
+                            WaveElement(static_cast<MonsterType>(number - 1), run.back() == 'B'));
+        }
+        waves.emplace_back(static_cast<std::int32_t>(waves.size()), speed, delay, std::move(elements));
+    }
+    return waves;
+}
+
+TEST_F(LevelTableTest, SampledDesignsMatchTheDesignersSheetCellByCell) {
+    const std::vector<std::pair<std::int32_t, std::string>> sheets = {
+        {1, "3/1.5: 7x1 | 3/1.25: 15x1 | 3/1.25: 10x1 | 3/1.25: 7x2"},
+        {5, "3/1.2: 6x1 5x2 | 3/1: 5x2 1x3 2x2 2x3 | 3.5/0.9: 20x1 10x2 | 4/1: 7x2 3x3 1x1B | "
+            "3/1.25: 7x2 7x3 | 3/1: 2x2 1x4 | 3/1: 10x3 | 3.5/1.25: 1x4 2x3 | 5.5/0.75: 20x1 | "
+            "4/1: 10x3 5x1 | 3.5/1: 10x3 | 3.5/1.25: 3x4 | 4/1: 5x3 1x4 | 4.5/0.9: 3x1 4x2 5x3 5x4 1x2B"},
+        {10, "3/1.5: 6x1 5x2 2x3 | 3/1.1: 4x2 5x3 | 3/1.5: 6x3 1x4 2x5 | 3/1.5: 6x3 1x4 3x5 1x1B | "
+             "3.5/1.1: 2x1 6x4 4x2 | 3/1: 8x3 2x5 | 3.25/1.25: 10x4 | 3/1.25: 2x5 4x4 4x3 2x2 6x1 | "
+             "4/1: 10x3 3x5 1x1B | 5/0.85: 10x2 8x3 2x4 | 4/1: 5x5 5x2 | 5/0.9: 10x3 6x4 | "
+             "4.5/1: 6x4 2x5 1x4 | 4.5/1: 9x5 1x4B"},
+        {13, "4/1: 10x1 | 3/1.2: 2x2 4x3 | 3/1.5: 3x2 3x3 4x4 1x2B | 3/1.5: 4x5 2x3 | 5/0.85: 4x3 3x2 | "
+             "4/1: 2x4 2x3 1x2 2x5 | 3/1.25: 3x3 2x4 2x5 | 3.5/1: 4x3 2x5 2x1 | 4.5/1: 4x4 2x3 2x2 7x1 | "
+             "3.25/1.5: 4x5 4x3 1x3B | 3.5/1: 3x5 4x4 3x2 | 3.5/1.1: 4x3 4x4 3x5 | "
+             "4/1: 4x5 3x4 2x3 1x2 1x2B 1x1"},
+    };
+    for (const auto& [level, sheet] : sheets) {
+        const std::vector<Wave> expected = ParseWaves(sheet);
+        const auto data = BuildLevel(level);
+        ASSERT_EQ(data->waves.size(), expected.size()) << "level " << level;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(data->waves[i], expected[i]) << "level " << level << " wave " << i;
+        }
+    }
 }
 
 TEST_F(LevelTableTest, LoopLevelCyclesEveryTenLevels) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MonsterTestScene.h"
@@ -288,6 +289,32 @@ TEST_F(MonsterWithoutHudTest, ADestructionThatCannotReachTheHudIsLoggedAndTheGam
     Step();
     EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "Unable to destroy monster controller"));
     EXPECT_TRUE(Monsters().empty());
+}
+
+// The catalogue: a name per type, "monster-" alone outside the enumeration, and a copy of the
+// type's template placed as asked; a type without a template gives no monster and leaves nothing.
+class MonsterCatalogueTest : public BattleTest {};
+
+TEST_F(MonsterCatalogueTest, NamesFollowTheTypeNumberAndUnknownTypesHaveNoTemplate) {
+    const std::vector<std::pair<int, std::string>> names = {
+        {0, "monster-1"}, {1, "monster-2"}, {2, "monster-3"}, {3, "monster-4"}, {4, "monster-5"},
+        {5, "monster-6"}, {6, "monster-7"}, {7, "monster-8"}, {8, "monster-9"}, {9, "monster-"}, {-1, "monster-"}};
+    for (const auto& [type, name] : names)
+        EXPECT_EQ(MonsterHelpers::GetMonsterName(static_cast<MonsterType>(type)), name) << "type " << type;
+
+    platform::GameObject* parent = Make("parent");
+    parent->transform().SetPosition({3, 0, 0});
+    MonsterController* copy = MonsterHelpers::GetMonsterController(MonsterType::MONSTER_3, {5, 1, 40},
+                                                                   platform::Quaternion(1, 0, 0, 0), &parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().parent(), &parent->transform());
+    EXPECT_EQ(copy->transform().position(), Vector3(5, 1, 40));
+
+    EXPECT_EQ(MonsterHelpers::GetMonsterController(static_cast<MonsterType>(9), {}, platform::Quaternion(1, 0, 0, 0),
+                                                   nullptr),
+              nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Template 'Prefabs/Monster/monster-' not found"));
+    EXPECT_EQ(Monsters(), std::vector<MonsterController*>{copy});
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "platform/app/Game.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 #include "platform/app/FrameLoop.h"
@@ -14,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"

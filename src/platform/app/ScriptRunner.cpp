@@ -52,7 +52,7 @@ bool ScriptRunner::WorldToScreen(const ScriptCommand& cmd, float x, float z, Vec
 }
 
 // A tap: pressed in one frame, released in the next.
-bool ScriptRunner::Press(const ScriptCommand&, Vector2 screen) {
+bool ScriptRunner::Press(Vector2 screen) {
     if (_phase == 0) {
         Input::InjectPointer(screen, true);
         _phase = 1;
@@ -93,12 +93,12 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
         case K::TapWorld: {
             Vector2 s;
             if (_phase < 2 && !WorldToScreen(cmd, float(cmd.numbers[0]), float(cmd.numbers[1]), s)) return false;
-            return Press(cmd, s);
+            return Press(s);
         }
         case K::TapScreen: {
             const Vector2 s(float(cmd.numbers[0]) / kReferenceWidth * float(Screen::width()),
                             (1.f - float(cmd.numbers[1]) / kReferenceHeight) * float(Screen::height()));
-            return Press(cmd, s);
+            return Press(s);
         }
         case K::Click: {
             Scene* scene = Scene::Active();
@@ -112,7 +112,7 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
                 Fail(cmd, "'" + cmd.text + "' is not a UI element");
                 return false;
             }
-            return Press(cmd, *centre);
+            return Press(*centre);
         }
         case K::DragWorld: {
             const int frames = std::max(1, FramesFor(cmd.numbers[4]));

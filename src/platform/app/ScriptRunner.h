@@ -23,7 +23,7 @@ private:
     // Runs the current command's part for this frame; true when this frame is spoken for.
     bool Step(const ScriptCommand& cmd);
     void Fail(const ScriptCommand& cmd, const std::string& message);
-    bool Press(const ScriptCommand& cmd, Vector2 screen);
+    bool Press(Vector2 screen);
     bool WorldToScreen(const ScriptCommand& cmd, float x, float z, Vector2& out);
 
     std::vector<ScriptCommand> _commands;

@@ -189,7 +189,6 @@ void BuildDemo(platform::Scene& scene) {
 }
 
 const bool registered = [] {
-    platform::Resources::RegisterMaterial("Materials/Electrical", Color::FromHex("#bfefff"), "Images/Particles/dot");
     platform::SceneManager::RegisterScene("Demo", BuildDemo);
     return true;
 }();

@@ -38,6 +38,9 @@ public:
     static TexturePtr CreateTexture(int width, int height, const std::uint8_t* rgba);
     // texture may be null: the triangles are drawn in plain vertex colour. Indices refer to
     // `vertices` (0-based). A texture made by an earlier back end draws nothing.
+    // A textured quad goes as four corners counter-clockwise from its bottom-left on screen, as
+    // triangles (0, 1, 2) and (0, 2, 3): SDL 2.26's software renderer turns axis-aligned quads into
+    // blits and crashes on some other corner orders (bottom-left, top-left, top-right, bottom-right).
     static void Submit(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha);
     // Clipping for scroll views: submissions until the matching PopClip are cut to the rect

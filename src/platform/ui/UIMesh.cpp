@@ -13,8 +13,7 @@ void UIMesh::AddQuad(const Rect& local, const Vector2& uvMin, const Vector2& uvM
     if (local.width <= 0 || local.height <= 0) return;
     const int base = static_cast<int>(_vertices.size());
     // Bottom-left, top-left, top-right, bottom-right; texture v runs downwards.
-    // Counter-clockwise from the bottom-left, as the world quads: SDL 2.26's software renderer
-    // crashes on an axis-aligned textured quad given bottom-left, top-left, top-right, bottom-right.
+    // Corner order as Graphics::Submit asks (counter-clockwise from the bottom-left).
     _vertices.push_back({ToPixels({local.xMin(), local.yMin()}), color, {uvMin.x, uvMax.y}});
     _vertices.push_back({ToPixels({local.xMax(), local.yMin()}), color, {uvMax.x, uvMax.y}});
     _vertices.push_back({ToPixels({local.xMax(), local.yMax()}), color, {uvMax.x, uvMin.y}});

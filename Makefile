@@ -1,12 +1,14 @@
-# The two commands of the README: `make play` builds and starts the game, `make test` builds and
-# runs every test. Both install missing Debian packages first (scripts/bootstrap).
+# The targets behind the README's two commands (`./dev play`, `./dev test`): `play` builds and
+# starts the game, `test` builds with the sanitizers and runs every test. Every target installs
+# missing Debian packages first (scripts/bootstrap); `./dev` also installs make itself.
 BUILD      ?= build/release
 TEST_BUILD ?= build/test
+CI_BUILD   ?= build/ci-release
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
-.PHONY: play test build build-test bootstrap headless bench golden clean
+.PHONY: play test build build-test bootstrap headless bench golden smoke clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -32,6 +34,12 @@ headless: build
 golden: build
 	SDL_VIDEODRIVER=dummy $(BUILD)/cartguard --headless --scene Demo --seed 1 --data-dir $(BUILD)/golden-data \
 		--screenshot tests/golden/gallery.png --at 1
+
+# CI's second half: a release build with warnings as errors, and a short smoke run of it.
+smoke: bootstrap
+	@[ -f $(CI_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CI_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARTGUARD_WERROR=ON
+	@cmake --build $(CI_BUILD) -j $(JOBS) --target cartguard
+	scripts/smoke $(CI_BUILD)/cartguard
 
 bench: build
 	$(BUILD)/cartguard_bench

@@ -2,6 +2,8 @@
 // and a flat-lying sprite, a zig-zag line, a trail and two particle effects; the UI half shows
 // every widget: a button that changes a label, a slider, a scroll list of 30 rows, an input
 // field, a faded group and rich text with a size tag.
+#include "content/Content.h"
+
 #include <string>
 
 #include "content/ContentKit.h"
@@ -188,10 +190,10 @@ void BuildDemo(platform::Scene& scene) {
     BuildUI(scene);
 }
 
-const bool registered = [] {
-    platform::SceneManager::RegisterScene("Demo", BuildDemo);
-    return true;
-}();
-
 }  // namespace
+
+void RegisterDemoScene() {
+    platform::SceneManager::RegisterScene("Demo", BuildDemo);
+}
+
 }  // namespace content

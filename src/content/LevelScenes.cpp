@@ -4,6 +4,8 @@
 // stands at the bottom, and monsters stop 5 units in front of its trigger point.
 //
 // A background load of a level scene first rasterises every sprite the scene shows.
+#include "content/Content.h"
+
 #include <string>
 
 #include "battle/CartController.h"
@@ -118,13 +120,13 @@ void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildMenus(scene);
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterLevelScenes() {
     for (int n = 1; n <= 5; ++n)
         platform::SceneManager::RegisterScene(
             "Level" + std::to_string(n), [n](platform::Scene& s) { BuildLevel(s, n); },
             [n] { return PreloadSteps(LevelSprites(n)); });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace content

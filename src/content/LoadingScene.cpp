@@ -1,5 +1,7 @@
 // The boot scene "Loading": the dusk backdrop, the title, the progress bar and its "{0} %" label,
 // and the loader that picks and loads the level scene.
+#include "content/Content.h"
+
 #include "battle/LoadingManager.h"
 #include "content/ContentKit.h"
 #include "platform/core/SceneManager.h"
@@ -43,10 +45,10 @@ void BuildLoading(platform::Scene& scene) {
     manager.percentage = label->GetComponent<platform::Text>();
 }
 
-const bool registered = [] {
-    platform::SceneManager::RegisterScene("Loading", BuildLoading);
-    return true;
-}();
-
 }  // namespace
+
+void RegisterLoadingScene() {
+    platform::SceneManager::RegisterScene("Loading", BuildLoading);
+}
+
 }  // namespace content

@@ -1,14 +1,13 @@
 // Materials for line renderers: "Materials/Electrical", the pale blue glow of lightning arcs.
+#include "content/Content.h"
+
 #include "platform/assets/Resources.h"
 
 namespace content {
-namespace {
 
-const bool registered = [] {
+void RegisterMaterials() {
     platform::Resources::RegisterMaterial("Materials/Electrical", platform::Color::FromHex("#bfefff"),
                                           "Images/Particles/dot");
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace content

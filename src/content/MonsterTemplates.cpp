@@ -1,6 +1,8 @@
 // The monster templates "Prefabs/Monster/monster-1" .. "monster-9": the figure and its shadow
 // lying on the battlefield, a trigger collider for shots, and a health bar above the head.
 // Tuning per type: health and experience (the level table uses types 1 to 5).
+#include "content/Content.h"
+
 #include <string>
 
 #include "battle/HealthBarController.h"
@@ -88,12 +90,12 @@ GameObject* Monster(int type, Transform* parent) {
     return root;
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterMonsterTemplates() {
     for (int type = 1; type <= 9; ++type)
         platform::Resources::RegisterTemplate("Prefabs/Monster/monster-" + std::to_string(type),
                                               [type](Transform* parent) { return Monster(type, parent); });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace content

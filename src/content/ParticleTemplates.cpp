@@ -1,6 +1,8 @@
 // One-shot particle effects the battle makes from templates: "Prefabs/ParticleSystem/Hit" (a spray
 // of sparks where a shot lands) and "Prefabs/ParticleSystem/KnockBack" (a puff of dust behind a
 // monster thrown back). Both remove themselves when their last particle is gone.
+#include "content/Content.h"
+
 #include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -58,14 +60,14 @@ ParticleSystemDescription KnockBack() {
     return d;
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterParticleTemplates() {
     platform::Resources::RegisterTemplate("Prefabs/ParticleSystem/Hit",
                                           [](platform::Transform* parent) { return Effect("Hit", parent, Hit()); });
     platform::Resources::RegisterTemplate("Prefabs/ParticleSystem/KnockBack", [](platform::Transform* parent) {
         return Effect("KnockBack", parent, KnockBack());
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace content

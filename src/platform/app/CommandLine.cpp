@@ -37,6 +37,11 @@ void ParseWindow(const std::string& v, Options& o) {
     o.windowHeight = h;
 }
 
+std::string ParseDataDir(const std::string& v) {
+    if (v.empty()) throw CommandLineError("--data-dir takes a folder, not an empty string");
+    return v;
+}
+
 }  // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,7 +53,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (args[i] == "--deliver")
                 o.deliver = true;
             else if (args[i] == "--data-dir" && i + 1 < args.size())
-                o.dataDir = args[++i];
+                o.dataDir = ParseDataDir(args[++i]);
             else
                 throw CommandLineError("unknown argument to 'reminders': '" + args[i] + "'");
         }
@@ -64,7 +69,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.command = Options::Command::Help;
         else if (a == "--headless") o.headless = true;
         else if (a == "--seconds") o.seconds = ParseSeconds(a, value());
-        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--data-dir") o.dataDir = ParseDataDir(value());
         else if (a == "--seed") o.seed = ParseSeed(value());
         else if (a == "--scene") o.scene = value();
         else if (a == "--script") o.script = value();

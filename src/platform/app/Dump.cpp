@@ -74,10 +74,13 @@ nlohmann::json DumpStore(KeyValueStore& store) {
     return out;
 }
 
+// The stream is closed here, not left to its destructor: a full disk or a short write shows up
+// only when the last buffer is flushed.
 bool WriteJsonFile(const std::string& path, const nlohmann::json& value) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) file << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!file) {
+    if (file.is_open()) file.close();
+    if (file.fail()) {
         Debug::LogError("Cannot write '" + path + "'");
         return false;
     }

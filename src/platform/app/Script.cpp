@@ -1,10 +1,16 @@
 #include "platform/app/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -41,6 +47,11 @@ std::optional<double> ParseNumber(const std::string& word) {
     return v;
 }
 
+// Limits that keep every count inside the runner's integers: a day of game time at most.
+constexpr double kMaxSeconds = 86400;
+constexpr double kMaxFrames = kMaxSeconds * 60;
+constexpr double kMaxCoordinate = 1e6;
+
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
@@ -52,7 +63,9 @@ std::string Trim(const std::string& s) {
 
 std::vector<ScriptCommand> ParseScript(const std::string& source, const std::string& fileName) {
     std::vector<ScriptCommand> out;
-    std::istringstream in(source);
+    // Editors on some systems start UTF-8 files with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(source.starts_with(kByteOrderMark) ? source.substr(kByteOrderMark.size()) : source);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -84,20 +97,48 @@ std::vector<ScriptCommand> ParseScript(const std::string& source, const std::str
                 fail(std::string("expected ") + std::to_string(shape.numbers) + " number(s); usage: " + shape.usage);
         }
         using K = ScriptCommand::Kind;
-        if ((cmd.kind == K::Wait || cmd.kind == K::DragWorld) && cmd.numbers.back() < 0) fail("a duration cannot be negative");
-        if (cmd.kind == K::Frames && (cmd.numbers[0] < 0 || cmd.numbers[0] != std::floor(cmd.numbers[0])))
-            fail("frames takes a whole number of frames");
+        if (cmd.kind == K::Wait || cmd.kind == K::DragWorld) {
+            if (cmd.numbers.back() < 0) fail("a duration cannot be negative");
+            if (cmd.numbers.back() > kMaxSeconds) fail("a duration is at most 86400 seconds");
+        }
+        if (cmd.kind == K::Frames) {
+            if (cmd.numbers[0] < 0 || cmd.numbers[0] != std::floor(cmd.numbers[0])) fail("frames takes a whole number of frames");
+            if (cmd.numbers[0] > kMaxFrames) fail("frames takes at most 5184000 frames");
+        }
+        if (cmd.kind == K::TapWorld || cmd.kind == K::TapScreen || cmd.kind == K::DragWorld) {
+            const std::size_t coordinates = cmd.kind == K::DragWorld ? 4 : 2;
+            for (std::size_t i = 0; i < coordinates; ++i)
+                if (std::fabs(cmd.numbers[i]) > kMaxCoordinate) fail("a coordinate is at most 1000000 from 0");
+        }
         out.push_back(std::move(cmd));
     }
     return out;
 }
 
+// Opened without blocking and checked on the open file itself, so a FIFO or a device named as
+// the script is refused instead of hanging or reading forever.
 std::vector<ScriptCommand> LoadScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScript(text.str(), path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) throw ScriptError(path + ": not a regular file");
+    if (info.st_size > static_cast<off_t>(kMaxScriptBytes)) throw ScriptError(path + ": a script is at most 1 MiB");
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxScriptBytes) throw ScriptError(path + ": a script is at most 1 MiB");
+    }
+    return ParseScript(text, path);
 }
 
 }  // namespace platform

@@ -28,8 +28,12 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Throws ScriptError with "FILE:LINE: message" for the first bad line.
+// Throws ScriptError with "FILE:LINE: message" for the first bad line. A leading UTF-8 byte-order
+// mark is skipped. Durations are 0 to 86400 seconds, frame counts 0 to 5184000, coordinates at
+// most 1000000 from 0: anything else is refused, never clamped or wrapped.
 std::vector<ScriptCommand> ParseScript(const std::string& source, const std::string& fileName);
+// Only a regular file of at most kMaxScriptBytes is read; anything else throws ScriptError.
+inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
 std::vector<ScriptCommand> LoadScript(const std::string& path);
 
 }  // namespace platform

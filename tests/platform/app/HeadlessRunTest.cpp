@@ -77,4 +77,20 @@ TEST_F(HeadlessRun, DemoDumpAndStoreAndErrors) {
     EXPECT_EQ(RunGame("--bogus"), 2);
 }
 
+// A data folder that cannot hold the save is refused before anything runs, and a file that
+// cannot be written ends the run with a failure, not a success.
+TEST_F(HeadlessRun, UnusableDataDirAndFailedWrites) {
+    std::ofstream(dir / "a-file") << "x";
+    EXPECT_EQ(RunGame("--headless --seconds 0 --data-dir " + (dir / "a-file").string()), 2);
+    EXPECT_EQ(RunGame("--headless --seconds 0 --data-dir " + (dir / "a-file" / "below").string()), 2);
+    EXPECT_EQ(RunGame("reminders --data-dir " + (dir / "a-file").string()), 2);
+    EXPECT_EQ(RunGame("--headless --script " + dir.string()), 2);
+
+    const std::string data = " --data-dir " + (dir / "d").string();
+    for (const char* command : {"dump /dev/full", "store /dev/full", "screenshot /dev/full"})
+        EXPECT_EQ(RunGame("--headless --scene Demo" + data + " --script " + Script("w.txt", command)), 1) << command;
+    EXPECT_EQ(RunGame("--headless --scene Demo" + data + " --screenshot /dev/full"), 1);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 }  // namespace

@@ -1,4 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Script.h"
@@ -44,6 +50,12 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
         {"tap-world 1 2 3", "s.txt:1: expected 2 number(s); usage: tap-world X Z"},
         {"wait nan", "s.txt:1: 'nan' is not a number; usage: wait SECONDS"},
         {"dump", "s.txt:1: missing argument; usage: dump FILE"},
+        {"wait 1e300", "s.txt:1: a duration is at most 86400 seconds"},
+        {"frames 3000000000", "s.txt:1: frames takes at most 5184000 frames"},
+        {"drag-world 0 0 1 1 90000", "s.txt:1: a duration is at most 86400 seconds"},
+        {"tap-world 1e9 0", "s.txt:1: a coordinate is at most 1000000 from 0"},
+        {"tap-screen 0 -2e6", "s.txt:1: a coordinate is at most 1000000 from 0"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1", "s.txt:1: unknown command '\xEF\xBB\xBFwait'"},  // one mark only
     };
     for (auto& c : cases) {
         try {
@@ -53,6 +65,45 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+TEST(ScriptParse, ByteOrderMarkAndLimitsAccepted) {
+    const auto cmds = ParseScript("\xEF\xBB\xBFwait 86400\nframes 5184000\ntap-world -1000000 1000000\n", "s.txt");
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_DOUBLE_EQ(cmds[1].numbers[0], 5184000);
+}
+
+// Only a regular file is read as a script: a folder, a FIFO or a device is refused without
+// blocking, and so is a file past the size limit.
+TEST(ScriptLoad, RefusesWhatIsNotASmallRegularFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("cartguard-script-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "big.txt") << std::string(kMaxScriptBytes, '#') << "\nwait 1\n";
+    std::ofstream(dir / "ok.txt") << "wait 1\n";
+    const struct {
+        fs::path path;
+        const char* message;
+    } cases[] = {
+        {dir, "not a regular file"},
+        {dir / "fifo", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / "big.txt", "a script is at most 1 MiB"},
+        {dir / "absent.txt", "cannot read the script"},
+    };
+    for (auto& c : cases) {
+        try {
+            LoadScript(c.path.string());
+            ADD_FAILURE() << "accepted " << c.path;
+        } catch (const ScriptError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message)) << c.path;
+        }
+    }
+    EXPECT_EQ(LoadScript((dir / "ok.txt").string()).size(), 1u);
+    fs::remove_all(dir);
 }
 
 TEST(CommandLineParse, ValuesAndErrors) {
@@ -68,6 +119,7 @@ TEST(CommandLineParse, ValuesAndErrors) {
         {"--seconds", "-1", "--headless"}, {"--headless", "--seconds"}, {"--seed", "x"},
         {"--window", "100"},               {"--window", "10x10"},       {"--bogus"},
         {"--at", "3"},                     {"--script", "s.txt"},       {"reminders", "--now"},
+        {"--data-dir", ""},                {"reminders", "--data-dir", ""},
     };
     for (auto& args : bad) EXPECT_THROW(ParseCommandLine(args), CommandLineError) << args[0];
 }

@@ -1,0 +1,8 @@
+// Cartguard's entry point: the game hands its content to the engine, then the engine runs.
+#include "content/Content.h"
+#include "platform/app/Main.h"
+
+int main(int argc, char** argv) {
+    content::RegisterContent();
+    return platform::RunMain(argc, argv);
+}

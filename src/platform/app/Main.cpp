@@ -1,0 +1,55 @@
+#include "platform/app/Main.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/Game.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/RemindersCommand.h"
+
+namespace platform {
+namespace {
+
+// The data folder must be a folder the game can make or find: a run that cannot keep the save
+// anywhere is refused at once rather than played and lost. (A folder that exists but cannot be
+// written is still used: the save is read, and the player is told that progress is not kept.)
+bool UsableDataDir(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (fs::is_directory(dir)) return true;
+    std::cerr << "cartguard: --data-dir '" << dir << "' cannot be used: "
+              << (ec ? ec.message() : std::string("it is not a folder")) << "\n";
+    return false;
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    try {
+        options = ParseCommandLine(args);
+    } catch (const CommandLineError& e) {
+        std::cerr << "cartguard: " << e.what() << "\n\n" << Usage();
+        return 2;
+    }
+    switch (options.command) {
+        case Options::Command::Help:
+            std::cout << Usage();
+            return 0;
+        case Options::Command::Reminders:
+            if (options.dataDir && !UsableDataDir(*options.dataDir)) return 2;
+            if (options.dataDir) DataDirectory::Set(*options.dataDir);
+            return RunRemindersCommand(options.deliver, std::cout);
+        case Options::Command::Play:
+            if (options.dataDir && !UsableDataDir(*options.dataDir)) return 2;
+            return RunGame(options);
+    }
+    return 0;
+}
+
+}  // namespace platform

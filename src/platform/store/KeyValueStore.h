@@ -1,10 +1,22 @@
 #pragma once
 // The persistent key-value store: 32-bit integers and strings under string keys.
-// An absent key reads as the caller's default; every write is committed before it returns.
+//
+// Contract every back end keeps:
+// - An absent key reads as the caller's default; a key held as the other kind reads as the default too.
+// - A write is visible to every later read at once, whether or not it has reached the disk yet.
+// - A write is committed before it returns whenever the back end can write. When it cannot (a
+//   read-only file or folder, a full disk, a lock held by another program), the value is kept in
+//   memory and retried at the next write, at Checkpoint() and when the store closes: it is never
+//   dropped while the process lives. writeProblem() tells why while such values wait.
+// - The write-problem listener is told at most once per store (per session), at the first failed
+//   write, or at once when it is set while a problem stands. The game shows the player that
+//   progress cannot be saved.
+//
 // One store is current for the whole process (KeyValueStore::Current()); the game's database
-// fronts read and write through it.
+// fronts read and write through it. Used from one thread.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +36,8 @@ struct StoreEntry {
 
 class KeyValueStore {
 public:
+    using WriteProblemListener = std::function<void(const std::string& reason)>;
+
     virtual ~KeyValueStore() = default;
 
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) = 0;
@@ -32,21 +46,36 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    // Every key in key order, for inspection (the headless runner's `store` command).
+    // Every key in byte-wise key order, for inspection (the headless runner's `store` command).
     virtual std::vector<StoreEntry> Entries() = 0;
-    // A quiet moment (scene load): the SQLite back end folds its write-ahead log back into the file.
+    // A quiet moment (scene load): the SQLite back end retries writes still waiting and folds
+    // its write-ahead log back into the file.
     virtual void Checkpoint() {}
+
+    // Replaces the listener. A problem that already stands and has not been told is told now.
+    void SetWriteProblemListener(WriteProblemListener listener);
+    // Why writes are failing right now; empty when every write has reached the disk.
+    const std::optional<std::string>& writeProblem() const { return _writeProblem; }
 
     // The process-wide store. Until one is set, a memory store serves.
     static KeyValueStore& Current();
     static void SetCurrent(std::unique_ptr<KeyValueStore> store);
+
+protected:
+    // Back ends call these as writes fail and land again.
+    void ReportWriteProblem(const std::string& reason);
+    void ClearWriteProblem() { _writeProblem.reset(); }
+
+private:
+    WriteProblemListener _listener;
+    std::optional<std::string> _writeProblem;
+    bool _told = false;
 };
 
 // Volatile store for tests.
 std::unique_ptr<KeyValueStore> MakeMemoryStore();
 
-// The save file. A file that cannot be opened as a store is moved aside (renamed with a
-// ".corrupt-<time>" suffix, never deleted), an error is logged and a fresh file is started.
+// The save file (see SqliteStore.h): never null, whatever state the file or its folder is in.
 std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// The volatile back end of the key-value store (tests, and the fallback when the save file
-// cannot be used). Same contract as the SQLite back end, including byte-wise key order.
+// The volatile back end of the key-value store (tests, and the runner's throwaway sessions).
+// Same contract as the SQLite back end, including byte-wise key order; its writes never fail.
 #include <map>
 #include <variant>
 

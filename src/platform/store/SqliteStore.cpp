@@ -9,22 +9,26 @@
 // Connection settings: journal_mode=WAL, synchronous=FULL (a write that has returned survives a
 // kill or a power cut), automatic checkpoints only past a large log so that the game's own
 // Checkpoint() at quiet moments does the work. Every statement is prepared once with bound
-// parameters and runs in its own autocommit transaction.
+// parameters. Writes go through the pending map: a write is put there and the whole map is
+// written in one transaction; the map is emptied only once that transaction has committed.
 //
-// Sections: opening (classification of failures, moving a bad file aside), reads, writes, upkeep.
+// Sections: connecting (classification of a file), opening (moving a bad file aside), reads,
+// writes and retries, upkeep.
 #include "platform/store/SqliteStore.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <functional>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/store/CorruptFile.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/store/SaveFileCheck.h"
 
 namespace platform {
 
@@ -36,9 +40,12 @@ struct SqliteStore::Statements {
     sqlite3_stmt* setString = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* all = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     ~Statements() {
-        for (sqlite3_stmt* s : {get, setInt, setString, remove, all}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {get, setInt, setString, remove, all, begin, commit, rollback}) sqlite3_finalize(s);
     }
 };
 
@@ -46,18 +53,19 @@ namespace {
 
 // Pages of log after which SQLite checkpoints on its own (a safety net of about 8 MB).
 constexpr int kAutoCheckpointPages = 2000;
-constexpr int kBusyTimeoutMs = 2000;
+// Checkpoint() runs at a scene load: it may wait a little for a lock, not the full timeout.
+constexpr int kQuietMomentWaitMs = 200;
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
 
-// Opening ends in one of three ways: a usable store, a file that is not a store (moved aside and
-// replaced), or a path where no store can be kept right now (the file is left untouched).
 enum class OpenStatus { Opened, NotAStore, Unavailable };
 
-struct OpenAttempt {
+struct Attempt {
     OpenStatus status = OpenStatus::Unavailable;
     sqlite3* db = nullptr;
-    std::unique_ptr<SqliteStore::Statements> statements;
+    bool readOnly = false;
+    bool hasTable = false;
+    int sqliteCode = 0;  // behind an Unavailable status, when SQLite gave one
     std::string reason;
 };
 
@@ -76,9 +84,11 @@ struct StatementUse {
     }
 };
 
+// As UTF-8, whatever the file's encoding (a UTF-8 file hands its bytes back unchanged).
 std::string ColumnText(sqlite3_stmt* s, int column) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(s, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
+    const auto* text = sqlite3_column_text(s, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
 }
 
 std::optional<std::int32_t> ColumnInt32(sqlite3_stmt* s, int column) {
@@ -88,111 +98,131 @@ std::optional<std::int32_t> ColumnInt32(sqlite3_stmt* s, int column) {
     return static_cast<std::int32_t>(v);
 }
 
-bool IsDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+int Step(sqlite3_stmt* s) {
+    StatementUse use{s};
+    return sqlite3_step(s);
 }
 
-// Runs `sql` (no parameters) and hands each row to `row`; SQLITE_OK when every row was read.
-int ForEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+// Runs a pragma and returns its first column of its first row ("" when it returns no row).
+int Pragma(sqlite3* db, const std::string& sql, std::string& result) {
+    result.clear();
     sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+    bool first = true;
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) row(s);
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            if (first) result = ColumnText(s, 0);
+            first = false;
+        }
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     sqlite3_finalize(s);
     return rc;
 }
 
-// Runs a pragma and returns its first column of its first row ("" when it returns no row).
-int Pragma(sqlite3* db, const char* sql, std::string& result) {
-    result.clear();
-    bool first = true;
-    return ForEachRow(db, sql, [&](sqlite3_stmt* s) {
-        if (first) result = ColumnText(s, 0);
-        first = false;
-    });
+// What the player's situation is, in words, for the log and the write-problem listener.
+std::string WriteFailure(sqlite3* db, int rc) {
+    const std::string detail = db ? sqlite3_errmsg(db) : "out of memory";
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    const std::string cause = system ? fmt::format("{}: {}", detail, std::strerror(system)) : detail;
+    switch (rc & 0xff) {
+        case SQLITE_READONLY: return "the save file is read-only (" + cause + ")";
+        case SQLITE_FULL: return "the disk is full (" + cause + ")";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "the save file is locked by another program (" + cause + ")";
+        case SQLITE_CANTOPEN: return "the save file cannot be opened for writing (" + cause + ")";
+        default: return "the save file cannot be written (" + cause + ")";
+    }
 }
 
-// Ends an attempt that did not open: the connection is closed, the file left as it is.
-OpenAttempt Closed(OpenAttempt& a, OpenStatus status, std::string reason) {
+Attempt Closed(Attempt& a, OpenStatus status, std::string reason) {
     a.status = status;
     a.reason = std::move(reason);
-    a.statements.reset();
     sqlite3_close_v2(a.db);
     a.db = nullptr;
     return std::move(a);
 }
 
-OpenAttempt Fail(OpenAttempt& a, OpenStatus status, const char* step) {
-    return Closed(a, status, fmt::format("{}: {}", step, a.db ? sqlite3_errmsg(a.db) : "out of memory"));
+// ---- connecting ----
+// Nothing is written here: a file that is not a store is moved aside exactly as it was found.
+
+// "file:" names escape every byte but the plainest, so no path reads as a query or a fragment.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri + "?" + query;
 }
 
-OpenAttempt TryOpen(const fs::path& file) {
-    OpenAttempt a;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(file.c_str(), &a.db, flags, nullptr);
-    if (rc != SQLITE_OK) return Fail(a, OpenStatus::Unavailable, "open");
+bool LogIsEmpty(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file.string() + "-wal", ec);
+    return ec || size == 0;
+}
+
+Attempt OpenOnly(const std::string& name, int flags) {
+    Attempt a;
+    if (sqlite3_open_v2(name.c_str(), &a.db, flags, nullptr) != SQLITE_OK)
+        return Closed(a, OpenStatus::Unavailable, fmt::format("open: {}", a.db ? sqlite3_errmsg(a.db) : "out of memory"));
     sqlite3_extended_result_codes(a.db, 1);
-    sqlite3_busy_timeout(a.db, kBusyTimeoutMs);
-    if (sqlite3_db_readonly(a.db, "main") == 1) return Closed(a, OpenStatus::Unavailable, "the file is read-only");
-
-    // Nothing is written before the file has shown itself to be a store (or empty): a file that is
-    // not one is moved aside exactly as it was found. The first read is where garbage shows itself;
-    // the save file is small, so a quick check also catches damaged pages before the game trusts them.
-    std::string result;
-    rc = Pragma(a.db, "PRAGMA quick_check", result);
-    if (rc != SQLITE_OK) return Fail(a, IsDamage(rc) ? OpenStatus::NotAStore : OpenStatus::Unavailable, "check");
-    if (result != "ok") return Closed(a, OpenStatus::NotAStore, "check: " + result);
-
-    bool ours = false;
-    bool others = false;
-    rc = ForEachRow(a.db, "SELECT name FROM sqlite_schema WHERE type = 'table'", [&](sqlite3_stmt* s) {
-        (ColumnText(s, 0) == "entries" ? ours : others) = true;
-    });
-    if (rc != SQLITE_OK) return Fail(a, IsDamage(rc) ? OpenStatus::NotAStore : OpenStatus::Unavailable, "schema");
-    if (others && !ours) return Closed(a, OpenStatus::NotAStore, "tables of another program, no \"entries\"");
-    if (ours) {
-        rc = ForEachRow(a.db, "SELECT key, kind, int_value, string_value FROM entries LIMIT 0", [](sqlite3_stmt*) {});
-        if (rc != SQLITE_OK) return Fail(a, OpenStatus::NotAStore, "schema");
-    }
-
-    rc = Pragma(a.db, "PRAGMA journal_mode=WAL", result);
-    if (rc != SQLITE_OK) return Fail(a, IsDamage(rc) ? OpenStatus::NotAStore : OpenStatus::Unavailable, "journal mode");
-    if (result != "wal")
-        Debug::LogWarning(fmt::format("Save file \"{}\": write-ahead log unavailable, using journal mode \"{}\"",
-                                      file.string(), result));
-    rc = Pragma(a.db, "PRAGMA synchronous=FULL", result);
-    if (rc == SQLITE_OK)
-        rc = Pragma(a.db, fmt::format("PRAGMA wal_autocheckpoint={}", kAutoCheckpointPages).c_str(), result);
-    if (rc != SQLITE_OK) return Fail(a, IsDamage(rc) ? OpenStatus::NotAStore : OpenStatus::Unavailable, "settings");
-
-    rc = sqlite3_exec(a.db,
-                      "CREATE TABLE IF NOT EXISTS entries ("
-                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, string_value TEXT"
-                      ") WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Fail(a, IsDamage(rc) ? OpenStatus::NotAStore : OpenStatus::Unavailable, "create table");
-
-    a.statements = std::make_unique<SqliteStore::Statements>();
-    auto& st = *a.statements;
-    const std::pair<sqlite3_stmt**, const char*> sql[] = {
-        {&st.get, "SELECT kind, int_value, string_value FROM entries WHERE key = ?1"},
-        {&st.setInt,
-         "INSERT INTO entries (key, kind, int_value, string_value) VALUES (?1, 0, ?2, NULL) "
-         "ON CONFLICT (key) DO UPDATE SET kind = 0, int_value = excluded.int_value, string_value = NULL"},
-        {&st.setString,
-         "INSERT INTO entries (key, kind, int_value, string_value) VALUES (?1, 1, NULL, ?2) "
-         "ON CONFLICT (key) DO UPDATE SET kind = 1, int_value = NULL, string_value = excluded.string_value"},
-        {&st.remove, "DELETE FROM entries WHERE key = ?1"},
-        {&st.all, "SELECT key, kind, int_value, string_value FROM entries ORDER BY key"},
-    };
-    for (const auto& [stmt, text] : sql) {
-        rc = sqlite3_prepare_v3(a.db, text, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (rc != SQLITE_OK) return Fail(a, IsDamage(rc) ? OpenStatus::NotAStore : OpenStatus::Unavailable, "prepare");
-    }
+    // Until the file is adopted, closing must leave it and its log as they are: by default the
+    // last connection to close folds the log into the file and deletes the log.
+    sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    a.readOnly = sqlite3_db_readonly(a.db, "main") == 1;
     a.status = OpenStatus::Opened;
+    return a;
+}
+
+// With no log waiting everything is in the file itself, which a read-only reader may then take
+// as unchanging: no shared-memory index is made beside it (one made now would carry the file's
+// read-only mode and keep the save read-only after the file is writable again).
+Attempt OpenFrozen(const fs::path& file) { return OpenOnly(FileUri(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI); }
+
+void Check(Attempt& a) {
+    const save_check::Result schema = save_check::CheckSchema(a.db);
+    if (schema.verdict == save_check::Verdict::NotAStore) {
+        a = Closed(a, OpenStatus::NotAStore, schema.reason);
+    } else if (schema.verdict == save_check::Verdict::Unreadable) {
+        a = Closed(a, OpenStatus::Unavailable, schema.reason);
+        a.sqliteCode = schema.sqliteCode;
+    } else {
+        a.hasTable = schema.hasTable;
+    }
+}
+
+Attempt Connect(const fs::path& file) {
+    Attempt a;
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+
+    const save_check::Result header = save_check::CheckHeader(file);
+    if (header.verdict == save_check::Verdict::NotAStore) return Closed(a, OpenStatus::NotAStore, header.reason);
+    if (header.verdict == save_check::Verdict::Unreadable) return Closed(a, OpenStatus::Unavailable, header.reason);
+
+    // Read-write when the system allows it; SQLite falls back to read-only by itself when the
+    // file cannot be written. (No URI names: a file called "file:..." is just a file.)
+    a = OpenOnly(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (a.status != OpenStatus::Opened) return a;
+    bool frozen = false;
+    if (a.readOnly && LogIsEmpty(file)) {
+        sqlite3_close_v2(a.db);
+        a = OpenFrozen(file);
+        frozen = true;
+        if (a.status != OpenStatus::Opened) return a;
+    }
+    Check(a);
+    // A folder that cannot be written: SQLite cannot make the index there.
+    const int primary = a.sqliteCode & 0xff;
+    if (!frozen && a.status == OpenStatus::Unavailable && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) &&
+        LogIsEmpty(file)) {
+        Attempt b = OpenFrozen(file);
+        if (b.status == OpenStatus::Opened) Check(b);
+        if (b.status == OpenStatus::Opened) return b;
+    }
     return a;
 }
 
@@ -200,39 +230,92 @@ OpenAttempt TryOpen(const fs::path& file) {
 
 // ---- opening ----
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-
-    OpenAttempt a = TryOpen(file);
-    if (a.status == OpenStatus::NotAStore) {
-        const auto aside = CorruptFile::MoveAside(file, {"-wal", "-shm", "-journal"});
-        if (!aside) {
-            Debug::LogError(fmt::format("Save file \"{}\" cannot be opened as a store ({}) and could not be moved "
-                                        "aside; it is left untouched",
-                                        file.string(), a.reason));
-            return nullptr;
-        }
-        Debug::LogError(fmt::format("Save file \"{}\" cannot be opened as a store ({}); moved it to \"{}\" and "
-                                    "started a fresh store",
-                                    file.string(), a.reason, aside->string()));
-        a = TryOpen(file);
-    }
-    if (a.status != OpenStatus::Opened) {
-        Debug::LogError(fmt::format("Save file \"{}\" cannot be used ({})", file.string(), a.reason));
-        return nullptr;
-    }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(file, a.db, std::move(a.statements)));
+std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& file, SqliteStoreOptions options) {
+    std::unique_ptr<SqliteStore> store(new SqliteStore(file, options));
+    store->OpenFile();
+    return store;
 }
 
 fs::path SqliteStore::DefaultFile() { return DataDirectory::Get() / "save.db"; }
 
-SqliteStore::SqliteStore(fs::path file, sqlite3* db, std::unique_ptr<Statements> statements)
-    : _file(std::move(file)), _db(db), _statements(std::move(statements)) {}
+SqliteStore::SqliteStore(fs::path file, SqliteStoreOptions options) : _file(std::move(file)), _options(options) {}
+
+void SqliteStore::OpenFile() {
+    Attempt a = Connect(_file);
+    if (a.status == OpenStatus::NotAStore) {
+        const auto aside = CorruptFile::MoveAside(_file, {"-wal", "-shm", "-journal"});
+        if (!aside) {
+            Debug::LogError(fmt::format("Save file \"{}\" cannot be opened as a store ({}) and could not be moved "
+                                        "aside; it is left untouched",
+                                        _file.string(), a.reason));
+            WriteFailed("the save file cannot be used (" + a.reason + ") and cannot be moved aside");
+            return;
+        }
+        Debug::LogError(fmt::format("Save file \"{}\" cannot be opened as a store ({}); moved it to \"{}\" and "
+                                    "started a fresh store",
+                                    _file.string(), a.reason, aside->string()));
+        a = Connect(_file);
+    }
+    if (a.status != OpenStatus::Opened) {
+        Debug::LogError(fmt::format("Save file \"{}\" cannot be read ({}); the game starts from defaults", _file.string(),
+                                    a.reason));
+        WriteFailed("the save file cannot be used (" + a.reason + ")");
+        return;
+    }
+    Adopt(a.db, a.readOnly, a.hasTable);
+    if (std::string reason; !MakeWritable(reason)) WriteFailed(reason);
+}
+
+// Takes over a checked connection; reads can use it from now on.
+void SqliteStore::Adopt(sqlite3* db, bool readOnly, bool hasTable) {
+    CloseConnection();
+    _db = db;
+    _readOnly = readOnly;
+    sqlite3_busy_timeout(_db, _options.busyTimeoutMs);
+    // The store's own connection folds the log back into the file when it closes.
+    if (!readOnly) sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (hasTable) PrepareStatements();
+}
+
+void SqliteStore::PrepareStatements() {
+    auto st = std::make_unique<Statements>();
+    const std::pair<sqlite3_stmt**, const char*> sql[] = {
+        {&st->get, "SELECT kind, int_value, string_value FROM entries WHERE key = ?1"},
+        {&st->setInt,
+         "INSERT INTO entries (key, kind, int_value, string_value) VALUES (?1, 0, ?2, NULL) "
+         "ON CONFLICT (key) DO UPDATE SET kind = 0, int_value = excluded.int_value, string_value = NULL"},
+        {&st->setString,
+         "INSERT INTO entries (key, kind, int_value, string_value) VALUES (?1, 1, NULL, ?2) "
+         "ON CONFLICT (key) DO UPDATE SET kind = 1, int_value = NULL, string_value = excluded.string_value"},
+        {&st->remove, "DELETE FROM entries WHERE key = ?1"},
+        {&st->all, "SELECT key, kind, int_value, string_value FROM entries"},
+        {&st->begin, "BEGIN IMMEDIATE"},
+        {&st->commit, "COMMIT"},
+        {&st->rollback, "ROLLBACK"},
+    };
+    for (const auto& [stmt, text] : sql) {
+        if (sqlite3_prepare_v3(_db, text, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) {
+            Debug::LogError(fmt::format("Save file \"{}\": cannot prepare a statement: {}", _file.string(), sqlite3_errmsg(_db)));
+            return;
+        }
+    }
+    _statements = std::move(st);
+}
+
+void SqliteStore::CloseConnection() {
+    _statements.reset();
+    if (_db) sqlite3_close_v2(_db);
+    _db = nullptr;
+    _configured = false;
+    _writable = false;
+}
 
 SqliteStore::~SqliteStore() {
-    _statements.reset();
-    sqlite3_close_v2(_db);
+    if (!Flush(_options.busyTimeoutMs))
+        Debug::LogError(fmt::format("Save file \"{}\": {} change{} could not be saved and {} lost ({})", _file.string(),
+                                    _pending.size(), _pending.size() == 1 ? "" : "s",
+                                    _pending.size() == 1 ? "is" : "are", writeProblem().value_or("unknown reason")));
+    CloseConnection();
 }
 
 void SqliteStore::LogFailure(const char* action, std::string_view key) {
@@ -241,9 +324,15 @@ void SqliteStore::LogFailure(const char* action, std::string_view key) {
 }
 
 // ---- reads ----
-// A key held as the other kind reads as the default, as an absent key does.
+// A waiting write answers first; then the file. A key held as the other kind reads as the
+// default, as an absent key does.
 
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t defaultValue) {
+    if (auto p = _pending.find(key); p != _pending.end()) {
+        const auto* v = p->second ? std::get_if<std::int32_t>(&*p->second) : nullptr;
+        return v ? *v : defaultValue;
+    }
+    if (!_statements) return defaultValue;
     sqlite3_stmt* s = _statements->get;
     StatementUse use{s};
     BindText(s, 1, key);
@@ -257,6 +346,11 @@ std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t defaultValue
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
+    if (auto p = _pending.find(key); p != _pending.end()) {
+        const auto* v = p->second ? std::get_if<std::string>(&*p->second) : nullptr;
+        return v ? *v : std::string(defaultValue);
+    }
+    if (!_statements) return std::string(defaultValue);
     sqlite3_stmt* s = _statements->get;
     StatementUse use{s};
     BindText(s, 1, key);
@@ -267,6 +361,8 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 }
 
 bool SqliteStore::HasKey(std::string_view key) {
+    if (auto p = _pending.find(key); p != _pending.end()) return p->second.has_value();
+    if (!_statements) return false;
     sqlite3_stmt* s = _statements->get;
     StatementUse use{s};
     BindText(s, 1, key);
@@ -275,71 +371,192 @@ bool SqliteStore::HasKey(std::string_view key) {
     return rc == SQLITE_ROW;
 }
 
+// Sorted here rather than by SQL: a UTF-16 file orders keys by its own bytes, not by UTF-8's.
 std::vector<StoreEntry> SqliteStore::Entries() {
-    std::vector<StoreEntry> entries;
-    sqlite3_stmt* s = _statements->all;
-    StatementUse use{s};
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        StoreEntry e{ColumnText(s, 0), StoreValueKind::Int, 0, {}};
-        const int kind = sqlite3_column_int(s, 1);
-        if (kind == kKindInt) {
-            e.intValue = ColumnInt32(s, 2).value_or(0);
-        } else if (kind == kKindString) {
-            e.kind = StoreValueKind::String;
-            e.stringValue = ColumnText(s, 3);
-        } else {
-            continue;  // not written by this store; reads treat it as absent
+    std::map<std::string, StoreEntry, std::less<>> byKey;  // std::string compares bytes as unsigned char
+    if (_statements) {
+        sqlite3_stmt* s = _statements->all;
+        StatementUse use{s};
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            StoreEntry e{ColumnText(s, 0), StoreValueKind::Int, 0, {}};
+            const int kind = sqlite3_column_int(s, 1);
+            if (kind == kKindInt) {
+                e.intValue = ColumnInt32(s, 2).value_or(0);
+            } else if (kind == kKindString) {
+                e.kind = StoreValueKind::String;
+                e.stringValue = ColumnText(s, 3);
+            } else {
+                continue;  // not written by this store; reads treat it as absent
+            }
+            std::string key = e.key;
+            byKey.insert_or_assign(std::move(key), std::move(e));
         }
-        entries.push_back(std::move(e));
+        if (rc != SQLITE_DONE) LogFailure("list", "entries");
     }
-    if (rc != SQLITE_DONE) LogFailure("list", "entries");
+    for (const auto& [key, value] : _pending) {
+        if (!value)
+            byKey.erase(key);
+        else if (const auto* i = std::get_if<std::int32_t>(&*value))
+            byKey.insert_or_assign(key, StoreEntry{key, StoreValueKind::Int, *i, {}});
+        else
+            byKey.insert_or_assign(key, StoreEntry{key, StoreValueKind::String, 0, std::get<std::string>(*value)});
+    }
+    std::vector<StoreEntry> entries;
+    entries.reserve(byKey.size());
+    for (auto& [key, e] : byKey) entries.push_back(std::move(e));
     return entries;
 }
 
-// ---- writes ----
-// Each write is one autocommit statement: when it returns, the commit is on disk.
+// ---- writes and retries ----
 
-void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
-    sqlite3_stmt* s = _statements->setInt;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    sqlite3_bind_int64(s, 2, value);
-    if (sqlite3_step(s) != SQLITE_DONE) LogFailure("write", key);
+void SqliteStore::SetInt(std::string_view key, std::int32_t value) { Put(key, Pending(value)); }
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) { Put(key, Pending(std::string(value))); }
+
+void SqliteStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
+
+// While writes are failing, a new write does not wait for a lock again: the game goes on at
+// once and the retry at the quiet moment (Checkpoint) or at close waits instead.
+void SqliteStore::Put(std::string_view key, Pending value) {
+    _pending.insert_or_assign(std::string(key), std::move(value));
+    Flush(writeProblem() ? 0 : _options.busyTimeoutMs);
 }
 
-void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    sqlite3_stmt* s = _statements->setString;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    BindText(s, 2, value);
-    if (sqlite3_step(s) != SQLITE_DONE) LogFailure("write", key);
+// Brings the connection to the point where it can write: read-write, journal mode and
+// durability set, the table made. A read-only or missing connection is replaced by a fresh one.
+bool SqliteStore::MakeWritable(std::string& reason) {
+    if (_writable) return true;
+    if (!_db || _readOnly) {
+        // The read-only connection goes first: connections to one file in one process share
+        // its lock and index, and a read-only one would make the new one read-only too. A
+        // read-only connection is made again when the file still cannot be written.
+        CloseConnection();
+        Attempt a = Connect(_file);
+        if (a.status == OpenStatus::Opened && a.readOnly) {
+            Adopt(a.db, a.readOnly, a.hasTable);
+            reason = "the save file is read-only";
+            return false;
+        }
+        if (a.status == OpenStatus::NotAStore) {
+            sqlite3_close_v2(a.db);
+            reason = "the save file was replaced by one that is not a save (" + a.reason + ")";
+            return false;
+        }
+        if (a.status != OpenStatus::Opened) {
+            reason = "the save file cannot be used (" + a.reason + ")";
+            return false;
+        }
+        Adopt(a.db, a.readOnly, a.hasTable);
+    }
+    if (!_configured) {
+        std::string result;
+        int rc = Pragma(_db, "PRAGMA journal_mode=WAL", result);
+        if (rc != SQLITE_OK) {
+            reason = WriteFailure(_db, rc);
+            return false;
+        }
+        if (result != "wal")
+            Debug::LogWarning(fmt::format("Save file \"{}\": write-ahead log unavailable, using journal mode \"{}\"",
+                                          _file.string(), result));
+        rc = Pragma(_db, "PRAGMA synchronous=FULL", result);
+        if (rc == SQLITE_OK) rc = Pragma(_db, fmt::format("PRAGMA wal_autocheckpoint={}", kAutoCheckpointPages), result);
+        if (rc != SQLITE_OK) {
+            reason = WriteFailure(_db, rc);
+            return false;
+        }
+        _configured = true;
+    }
+    if (!_statements) {
+        const int rc = sqlite3_exec(_db,
+                                    "CREATE TABLE IF NOT EXISTS entries ("
+                                    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, "
+                                    "string_value TEXT) WITHOUT ROWID",
+                                    nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = WriteFailure(_db, rc);
+            return false;
+        }
+        PrepareStatements();
+        if (!_statements) {
+            reason = "the save file's statements cannot be prepared";
+            return false;
+        }
+    }
+    _writable = true;
+    return true;
 }
 
-void SqliteStore::DeleteKey(std::string_view key) {
-    sqlite3_stmt* s = _statements->remove;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    if (sqlite3_step(s) != SQLITE_DONE) LogFailure("delete", key);
+// Writes every waiting value in one transaction; true when nothing waits any more.
+bool SqliteStore::Flush(int busyTimeoutMs) {
+    if (_pending.empty()) return true;
+    std::string reason;
+    if (!MakeWritable(reason)) {
+        WriteFailed(reason);
+        return false;
+    }
+    const Statements& st = *_statements;
+    sqlite3_busy_timeout(_db, busyTimeoutMs);
+    int rc = Step(st.begin);
+    if (rc == SQLITE_DONE) {
+        for (const auto& [key, value] : _pending) {
+            sqlite3_stmt* s = !value ? st.remove : std::holds_alternative<std::int32_t>(*value) ? st.setInt : st.setString;
+            StatementUse use{s};
+            BindText(s, 1, key);
+            if (value) {
+                if (const auto* i = std::get_if<std::int32_t>(&*value))
+                    sqlite3_bind_int64(s, 2, *i);
+                else
+                    BindText(s, 2, std::get<std::string>(*value));
+            }
+            rc = sqlite3_step(s);
+            if (rc != SQLITE_DONE) break;
+        }
+    }
+    if (rc == SQLITE_DONE) rc = Step(st.commit);
+    if (rc != SQLITE_DONE) reason = WriteFailure(_db, rc);
+    // A failed commit may leave the transaction open; it must not swallow the next attempt.
+    if (rc != SQLITE_DONE && !sqlite3_get_autocommit(_db)) Step(st.rollback);
+    sqlite3_busy_timeout(_db, _options.busyTimeoutMs);
+    if (rc != SQLITE_DONE) {
+        WriteFailed(reason);
+        return false;
+    }
+    const std::size_t landed = _pending.size();
+    _pending.clear();
+    if (writeProblem()) {
+        Debug::Log(fmt::format("Save file \"{}\": saving again; {} waiting change{} saved", _file.string(), landed,
+                               landed == 1 ? "" : "s"));
+        ClearWriteProblem();
+    }
+    return true;
+}
+
+// One error per run of failures; the listener hears of the first one only (KeyValueStore).
+void SqliteStore::WriteFailed(const std::string& reason) {
+    if (!writeProblem())
+        Debug::LogError(fmt::format("Save file \"{}\": progress cannot be saved right now: {}; changes are kept in "
+                                    "memory and retried",
+                                    _file.string(), reason));
+    ReportWriteProblem(reason);
 }
 
 // ---- upkeep ----
 
 void SqliteStore::Checkpoint() {
+    Flush(std::min(kQuietMomentWaitMs, _options.busyTimeoutMs));
+    if (!_writable) return;
     const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
         Debug::LogWarning(fmt::format("Save file \"{}\": checkpoint failed: {}", _file.string(), sqlite3_errmsg(_db)));
 }
 
 bool SqliteStore::IntegrityOk() {
+    if (!_db) return false;
     std::string result;
     return Pragma(_db, "PRAGMA integrity_check", result) == SQLITE_OK && result == "ok";
 }
 
-std::unique_ptr<KeyValueStore> OpenSqliteStore(const fs::path& file) {
-    if (auto store = SqliteStore::Open(file)) return store;
-    Debug::LogError(fmt::format("Save data will not be kept this session (no store at \"{}\")", file.string()));
-    return MakeMemoryStore();
-}
+std::unique_ptr<KeyValueStore> OpenSqliteStore(const fs::path& file) { return SqliteStore::Open(file); }
 
 }  // namespace platform

@@ -1,8 +1,33 @@
 #pragma once
 // The save file: the key-value store kept in one SQLite file. Survives a kill at any moment
 // (write-ahead log, synchronous=FULL, one committed transaction per write). Used from one thread.
+//
+// Opening never fails; what the store does depends on what it finds:
+// - No file, an empty file or a save: used as it is. A save in UTF-16 (either byte order) is
+//   read and written in its own encoding; strings come back as UTF-8 (bytes that are not UTF-8
+//   survive only in a UTF-8 file, which is what the game creates).
+// - A file that cannot be used as a save, for any reason: not an SQLite file, a damaged or
+//   unsupported header (page size, format versions, payload fractions, schema format, encoding),
+//   damaged pages, other programs' objects (tables, views, triggers, indexes), or a table
+//   "entries" of another shape (columns, types, NOT NULL, defaults, primary key, collation,
+//   WITHOUT ROWID, checks, foreign keys). It is moved aside with its -wal, -shm and -journal
+//   (CorruptFile: renamed, never deleted), an error naming the reason is logged, and a fresh save
+//   starts in its place.
+// - A save that can be read but not written (read-only file or folder, full disk, a write lock
+//   held by another program), or a path where no file can be read at all: whatever can be read
+//   is read, and writes are kept in memory, visible to reads, and retried at the next write (without
+//   waiting for a lock), at Checkpoint() and at close. One error is logged when writes start to
+//   fail and the write-problem listener is told once (KeyValueStore.h); once the cause is gone
+//   every waiting value lands in one transaction. Only values still waiting when the store
+//   closes are lost, and the log says how many.
+//
+// Every statement uses bound parameters; the schema is read from sqlite_schema and the table
+// pragmas (SaveFileCheck.h), never trusted.
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -11,18 +36,21 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+struct SqliteStoreOptions {
+    // How long a write waits for another program's lock before it is kept for later.
+    int busyTimeoutMs = 2000;
+};
+
 class SqliteStore : public KeyValueStore {
 public:
-    // Opens `file`, creating it (and its folder) when absent. A file that is not a store (not an
-    // SQLite file, damaged, or a foreign schema) is moved aside with an error in the log and a
-    // fresh store is started in its place. Returns null, with an error logged, only when no store
-    // can be kept at that path at all (unwritable folder, read-only file, locked file, ...).
-    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file);
+    // Opens `file`, creating it (and its folder) when absent, as described above. Never null.
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, SqliteStoreOptions options = {});
     // The game's save file: "save.db" in the data directory.
     static std::filesystem::path DefaultFile();
 
     struct Statements;  // the prepared statements, defined with the store
 
+    // Makes a last attempt to write what is waiting.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -34,20 +62,39 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     std::vector<StoreEntry> Entries() override;
-    // Passive: copies what it can from the log into the file without waiting for other readers.
+    // Retries waiting writes (waiting a little for a lock), then a passive checkpoint: copies what
+    // it can from the log into the file without waiting for other readers.
     void Checkpoint() override;
 
     // Runs SQLite's full integrity check; true when the file reports "ok".
     bool IntegrityOk();
+    // Values (and deletions) kept in memory because they could not be written yet.
+    std::size_t pendingWrites() const { return _pending.size(); }
     const std::filesystem::path& file() const { return _file; }
 
 private:
-    SqliteStore(std::filesystem::path file, sqlite3* db, std::unique_ptr<Statements> statements);
+    // A value waiting for the disk; empty: the key was deleted.
+    using Pending = std::optional<std::variant<std::int32_t, std::string>>;
+
+    SqliteStore(std::filesystem::path file, SqliteStoreOptions options);
+    void OpenFile();
+    void Adopt(sqlite3* db, bool readOnly, bool hasTable);
+    void PrepareStatements();
+    void CloseConnection();
+    bool MakeWritable(std::string& reason);
+    bool Flush(int busyTimeoutMs);
+    void Put(std::string_view key, Pending value);
+    void WriteFailed(const std::string& reason);
     void LogFailure(const char* action, std::string_view key);
 
     std::filesystem::path _file;
-    sqlite3* _db;
-    std::unique_ptr<Statements> _statements;
+    SqliteStoreOptions _options;
+    sqlite3* _db = nullptr;
+    std::unique_ptr<Statements> _statements;  // present while the table exists
+    bool _readOnly = false;
+    bool _configured = false;  // journal mode and durability set on this connection
+    bool _writable = false;
+    std::map<std::string, Pending, std::less<>> _pending;
 };
 
 }  // namespace platform

@@ -208,19 +208,59 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
         for (std::size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = '\x5a';  // page 2: the table's root, header and cell pointers
         return bytes;
     };
-    const auto foreignDatabase = [&] {
-        RawFile other(file);
-        sqlite3_exec(other.db, "CREATE TABLE entries (id INTEGER, payload BLOB)", nullptr, nullptr, nullptr);
-        return std::string();
+    // A sound save, then `sql` run on it by another program.
+    const auto changed = [&](std::string sql) {
+        return [&file, sql] {
+            platform::SqliteStore::Open(file)->SetInt("coin-count", 1);
+            RawFile other(file);
+            EXPECT_EQ(sqlite3_exec(other.db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+            return std::string();
+        };
     };
+    // The game's table made by hand in another shape.
+    const auto shaped = [&](std::string createTable) {
+        return [&file, createTable] {
+            RawFile other(file);
+            EXPECT_EQ(sqlite3_exec(other.db, createTable.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << createTable;
+            return std::string();
+        };
+    };
+    // A sound save whose header byte `at` is then set to `value`.
+    const auto header = [&](std::size_t at, char value) {
+        return [&file, at, value] {
+            platform::SqliteStore::Open(file)->SetInt("coin-count", 1);
+            std::string bytes = store_testing::ReadFile(file);
+            bytes[at] = value;
+            return bytes;
+        };
+    };
+    const std::string columns = "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, string_value TEXT";
     struct Case {
         const char* name;
         std::function<std::string()> make;  // writes the file, or returns the bytes to write
+        const char* reason;                 // what the log names
     };
     const Case cases[] = {
-        {"garbage bytes", [] { return "\x13\x37 this is not a database \x00\xff"s + std::string(5000, '#'); }},
-        {"damaged page", damagedStore},
-        {"foreign schema", foreignDatabase},
+        {"garbage bytes", [] { return "\x13\x37 this is not a database \x00\xff"s + std::string(5000, '#'); }, "not an SQLite database"},
+        {"damaged page", damagedStore, "check"},
+        {"write version SQLite opens read-only", header(18, 3), "unsupported file format (write version 3"},
+        {"read version SQLite refuses", header(19, 4), "read version 4"},
+        {"page size", header(16, 7), "page size"},
+        {"text encoding", header(59, 9), "text encoding"},
+        {"foreign schema", shaped("CREATE TABLE entries (id INTEGER, payload BLOB)"), "table \"entries\""},
+        {"another table", changed("CREATE TABLE scores (n INTEGER)"), "table \"scores\""},
+        {"a trigger", changed("CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END"), "trigger \"wipe\""},
+        {"a view", changed("CREATE VIEW coins AS SELECT * FROM entries"), "view \"coins\""},
+        {"an index", changed("CREATE INDEX by_kind ON entries (kind)"), "index \"by_kind\""},
+        {"a rowid table", shaped("CREATE TABLE entries (" + columns + ")"), "not WITHOUT ROWID"},
+        {"a column's type", shaped("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER, string_value TEXT) WITHOUT ROWID"), "column \"kind\" is TEXT"},
+        {"an extra column", shaped("CREATE TABLE entries (" + columns + ", extra BLOB) WITHOUT ROWID"), "5 columns"},
+        {"a missing NOT NULL", shaped("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER, int_value INTEGER, string_value TEXT) WITHOUT ROWID"), "NOT NULL"},
+        {"a default", shaped("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER DEFAULT 5, string_value TEXT) WITHOUT ROWID"), "default"},
+        {"another primary key", shaped("CREATE TABLE entries (key TEXT NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, string_value TEXT, PRIMARY KEY (key, kind)) WITHOUT ROWID"), "primary key"},
+        {"keys compared without case", shaped("CREATE TABLE entries (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, string_value TEXT) WITHOUT ROWID"), "NOCASE"},
+        {"a check", shaped("CREATE TABLE entries (" + columns + ", CHECK (kind = 7)) WITHOUT ROWID"), "CHECK"},
+        {"strict", shaped("CREATE TABLE entries (" + columns + ") STRICT, WITHOUT ROWID"), "STRICT"},
     };
     std::size_t movedAside = 0;
     for (const Case& c : cases) {
@@ -231,40 +271,71 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
             store_testing::WriteFile(file, bytes);
         else
             bytes = store_testing::ReadFile(file);
+        store_testing::WriteFile(file.string() + "-wal", "a log that belongs to the file");
         log.Clear();
 
         auto store = platform::OpenSqliteStore(file);
         store->SetInt("coin-count", 7);
 
-        ASSERT_EQ(log.entries().size(), 1u);
+        ASSERT_EQ(log.entries().size(), 1u) << log.entries().back().message;
         EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Error);
         EXPECT_TRUE(log.ContainsText("\"" + file.string() + "\" cannot be opened as a store"))
             << log.entries()[0].message;
-        const auto aside = folder.NamesStartingWith("save.db.corrupt-");
+        EXPECT_TRUE(log.ContainsText(c.reason)) << log.entries()[0].message;
+        EXPECT_FALSE(store->writeProblem());
+        std::vector<std::string> aside;  // the files themselves, not their companions
+        for (const auto& name : folder.NamesStartingWith("save.db.corrupt-"))
+            if (!name.ends_with("-wal") && !name.ends_with("-shm")) aside.push_back(name);
         ASSERT_EQ(aside.size(), ++movedAside);
-        EXPECT_TRUE(log.ContainsText(aside.back()));
         bool kept = false;
-        for (const auto& name : aside) kept = kept || store_testing::ReadFile(folder / name) == bytes;
+        for (const auto& name : aside) {
+            if (store_testing::ReadFile(folder / name) != bytes) continue;
+            kept = true;
+            EXPECT_EQ(store_testing::ReadFile(folder / (name + "-wal")), "a log that belongs to the file");
+        }
         EXPECT_TRUE(kept) << "the damaged file's bytes are kept unchanged";
 
         store.reset();
         auto reopened = platform::SqliteStore::Open(file);
-        ASSERT_TRUE(reopened);
         EXPECT_EQ(reopened->GetInt("coin-count"), 7);
         EXPECT_EQ(reopened->Entries().size(), 1u);
         EXPECT_EQ(log.entries().size(), 1u) << "the fresh store opens without complaint";
     }
 }
 
-TEST_F(StoreSqlite, APathWhereNoFileCanBeKeptFallsBackToMemoryAndSaysSo) {
-    store_testing::WriteFile(folder / "not-a-folder", "x");
-    auto store = platform::OpenSqliteStore(folder / "not-a-folder" / "save.db");
-    ASSERT_TRUE(store);
-    store->SetInt("coin-count", 3);
-    EXPECT_EQ(store->GetInt("coin-count"), 3);
-    EXPECT_TRUE(log.ContainsText("will not be kept"));
-    EXPECT_EQ(store_testing::ReadFile(folder / "not-a-folder"), "x");
-    EXPECT_TRUE(folder.NamesStartingWith("not-a-folder.corrupt").empty());
+// A save in either UTF-16 byte order, as another SQLite tool may have made it, is the player's
+// save all the same: kept, read as UTF-8, written in its own encoding.
+TEST_F(StoreSqlite, ASaveInUtf16IsKeptAndReadCorrectly) {
+    const std::string name = "Zo\xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x8E\xAE";
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        SCOPED_TRACE(encoding);
+        const auto file = folder / (std::string(encoding) + ".db");
+        {
+            RawFile raw(file);
+            const std::string sql = std::string("PRAGMA encoding = '") + encoding +
+                                    "'; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                                    "int_value INTEGER, string_value TEXT) WITHOUT ROWID;"
+                                    "INSERT INTO entries VALUES ('coin-count', 0, 40, NULL), ('\xC3\xA9t\xC3\xA9', 0, 2, NULL),"
+                                    "('profile-name', 1, NULL, '" + name + "'), ('Z', 1, NULL, '');";
+            ASSERT_EQ(sqlite3_exec(raw.db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw.db);
+        }
+        {
+            auto store = platform::SqliteStore::Open(file);
+            EXPECT_EQ(store->GetInt("coin-count"), 40);
+            EXPECT_EQ(store->GetString("profile-name"), name);
+            EXPECT_EQ(store->GetInt("\xC3\xA9t\xC3\xA9"), 2);
+            std::vector<std::string> keys;
+            for (const auto& e : store->Entries()) keys.push_back(e.key);
+            EXPECT_EQ(keys, (std::vector<std::string>{"Z", "coin-count", "profile-name", "\xC3\xA9t\xC3\xA9"}));
+            store->SetString("profile-name", "Ana \xC3\xA9");
+        }
+        EXPECT_EQ(platform::SqliteStore::Open(file)->GetString("profile-name"), "Ana \xC3\xA9");
+        RawFile raw(file);
+        EXPECT_EQ(raw.Rows("PRAGMA encoding"), std::vector<std::string>{encoding});
+    }
+    EXPECT_TRUE(folder.NamesStartingWith("UTF-16le.db.corrupt").empty());
+    EXPECT_TRUE(folder.NamesStartingWith("UTF-16be.db.corrupt").empty());
+    EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
 }
 
 TEST(StoreCurrent, IsAMemoryStoreUntilOneIsSetAndAfterItIsCleared) {

@@ -15,14 +15,20 @@ namespace platform {
 void FrameLoop::Step(double seconds) {
     Time::BeginFrame(seconds);
     Input::BeginFrame();
+    SceneManager::BeginFrame();
+    // The scene stays loaded until EndOfFrame: a change asked for meanwhile waits for it.
     if (Scene* scene = Scene::Active()) {
+        scene->RunStarts();
         // The UI sees the pointer first, so that a blocking panel can keep a press off the world.
         EventSystem::Process();
+        scene->RunStarts();
         PointerEvents::Process();
+        scene->QueueDueDestroys();
         scene->RunStarts();
         scene->RunUpdates();
         scene->RunRoutines(false);
         Tweens::Update();
+        scene->RunStarts();
         Physics::Step();
         Renderer::RenderWorld();
         UIRenderer::Draw();

@@ -9,7 +9,19 @@
 //   Update()     every frame while enabled and active.
 //   OnDestroy()  once, when the scene frees it (only if it was awoken).
 // Events: OnTriggerEnter after the physics step; pointer press/drag/release on the object's
-// collider (see platform/input/PointerEvents.h).
+// collider (see platform/input/PointerEvents.h); the UI's handler interfaces (platform/ui).
+//
+// Contract: no event (input, pointer, trigger, UI) reaches a behaviour before its Start has run.
+// The frame loop runs the pending Starts at every point where events are about to be delivered
+// to behaviours made since the last such point: before the UI's input dispatch, between the UI's
+// and the world colliders' pointer events, before Update, and again before the physics step
+// (FrameLoop.h). So an object made in an Update, a routine, a tween or a button callback is
+// started before the step that could report its first trigger enter, and a popup made by a UI
+// press is started before a world collider under the pointer hears of that press. Starts that
+// make more objects are followed within the same start point. hasStarted() lets an event source
+// skip a behaviour added or enabled in the middle of its own delivery.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +54,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* _gameObject = nullptr;
+    std::uint32_t _attachSeq = 0;  // attach order within its object (hierarchy order of finds)
     bool _destroyQueued = false;
 };
 
@@ -51,6 +64,7 @@ public:
 
     bool enabled = true;
     bool isActiveAndEnabled() const;
+    bool hasStarted() const { return _started; }
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -86,6 +100,7 @@ private:
 
     std::vector<std::unique_ptr<RoutineSlot>> _routines;
     int _resumeDepth = 0;  // routines of this behaviour are running: the list must not shrink
+    std::size_t _registryIndex = 0;  // place in the scene's list of behaviours
     bool _awoken = false;
     bool _started = false;
     bool _onDestroyDone = false;

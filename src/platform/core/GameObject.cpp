@@ -7,6 +7,7 @@ namespace platform {
 GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Transform> transform)
     : name(std::move(objectName)), _scene(&scene), _transform(transform.get()) {
     _transform->_gameObject = this;
+    _transform->_attachSeq = _nextComponentSeq++;
     _components.push_back(std::move(transform));
 }
 
@@ -39,6 +40,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
+    c->_attachSeq = _nextComponentSeq++;
     _components.push_back(std::move(component));
     _scene->Register(c);
 }

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, an active flag, a transform, components and children (which it
 // owns). Create objects through Scene::CreateGameObject or platform::CreateGameObject; free them
 // with platform::Destroy (deferred to the end of the frame).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -106,7 +107,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     bool _activeSelf = true;
     bool _destroyQueued = false;
-    int _order = 0;  // position in a depth-first walk of the scene, kept by Scene
+    // Hierarchy order, kept by Scene: the scene's objects form one list in depth-first order, and
+    // _orderKey rises along it (see Scene.cpp, "hierarchy order").
+    std::uint64_t _orderKey = 0;
+    GameObject* _prevInOrder = nullptr;
+    GameObject* _nextInOrder = nullptr;
+    std::uint32_t _nextComponentSeq = 0;  // attach order of the next component
+    std::uint8_t _freeMark = 0;           // Scene's destroy pass: 1 queued, 2 freed as the top of a subtree
+    bool _hasDoomedChildren = false;      // Scene's destroy pass
 };
 
 }  // namespace platform

@@ -2,9 +2,13 @@
 // A scene: its root objects, the registry of its components by type, the queues of pending
 // awakes, starts and destroys, and the per-frame steps the main loop calls (FrameLoop.h).
 //
-// Walks over objects work on snapshots; objects created during a walk join the next one, and
-// objects destroyed during a walk stay valid until ProcessDestroyQueue at the end of the frame.
+// Walks over objects see the objects that existed when they began; objects created during a walk
+// join the next one, and objects destroyed during a walk stay valid until ProcessDestroyQueue at
+// the end of the frame. The frame steps walk the scene's own lists in place (no copy per frame),
+// and in a steady frame (no object made or freed) they allocate nothing.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -36,39 +40,30 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
 
     // Results in hierarchy order (depth-first, siblings in order; components in attach order).
+    // Cost: linear in the components of the matching types, whatever was created, destroyed or
+    // moved before; the order is kept up to date as the hierarchy changes (Scene.cpp).
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-        std::vector<Component*> found;
-        for (auto& [type, bucket] : _byType) {
-            if (bucket.empty() || !IsA<T>(type, bucket.front())) continue;
-            for (Component* c : bucket)
-                if (includeInactive || c->gameObject()->activeInHierarchy()) found.push_back(c);
-        }
-        SortByHierarchy(found);
         std::vector<T*> out;
-        out.reserve(found.size());
-        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
+        FindObjectsOfType<T>(out, includeInactive);
         return out;
+    }
+    // The same into the caller's list (cleared first): a search made every frame keeps its storage.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        for (Component* c : Gather(QueryOf<T>(), includeInactive)) out.push_back(dynamic_cast<T*>(c));
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) {
-        Component* best = nullptr;
-        for (auto& [type, bucket] : _byType) {
-            if (bucket.empty() || !IsA<T>(type, bucket.front())) continue;
-            for (Component* c : bucket)
-                if ((includeInactive || c->gameObject()->activeInHierarchy()) && (!best || HierarchyLess(c, best)))
-                    best = c;
-        }
-        return best ? dynamic_cast<T*>(best) : nullptr;
+        Component* c = First(QueryOf<T>(), includeInactive);
+        return c ? dynamic_cast<T*>(c) : nullptr;
     }
-    // Registration order, no sorting: for engine systems that visit every component of a kind.
+    // Every component of a kind, inactive ones included, in hierarchy order (engine systems).
     template <class T>
     std::vector<T*> ComponentsOfType() {
         std::vector<T*> out;
-        for (auto& [type, bucket] : _byType) {
-            if (bucket.empty() || !IsA<T>(type, bucket.front())) continue;
-            for (Component* c : bucket) out.push_back(dynamic_cast<T*>(c));
-        }
+        for (Component* c : Gather(QueryOf<T>(), true)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     // "Root/Child/Leaf", inactive objects included.
@@ -89,8 +84,11 @@ public:
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Component* component, float delay = 0);
 
-    // Frame steps, in the order the main loop calls them.
-    void RunStarts();                   // due delayed destroys are queued, then pending Starts run
+    // Frame steps, called by the main loop in the order of FrameLoop.h.
+    // Pending Starts run, in Awake order; Starts that make objects are followed at once (a chain
+    // is cut after a few rounds, with a warning). Safe to call at any quiet point of a frame.
+    void RunStarts();
+    void QueueDueDestroys();            // delayed destroys whose time has come are queued
     void RunUpdates();
     void RunRoutines(bool endOfFrame);  // resume routines whose wait is over
     void ProcessDestroyQueue();         // OnDestroy, then free
@@ -102,36 +100,74 @@ private:
     friend class Behaviour;
     friend class Transform;
 
+    // One registry bucket per concrete component type, its entries kept in hierarchy order.
+    struct Entry {
+        std::uint64_t key;     // the object's order key when last refreshed
+        std::uint32_t seq;     // attach order within the object
+        Component* component;  // null: freed this frame, swept at its end
+    };
+    struct Bucket {
+        std::vector<Entry> entries;
+        std::uint64_t epoch = 0;  // the scene's order epoch the keys were read at
+        bool holes = false;
+        // Per type query (QueryOf): 1 its results include this type, 0 not, -1 not known yet
+        // (decided from the first member that registers).
+        std::vector<signed char> verdicts;
+        int undecided = 0;
+    };
+    using TypeTest = bool (*)(Component*);
+    static int AddTypeQuery(TypeTest test);
+    template <class T>
+    static int QueryOf() {
+        static const int id = AddTypeQuery([](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+        return id;
+    }
+    const std::vector<Bucket*>& Matching(int query);
+    void Decide(Bucket& bucket, Component* member);
+    void Prepare(Bucket& bucket);
+    const std::vector<Component*>& Gather(int query, bool includeInactive);
+    Component* First(int query, bool includeInactive);
+
     GameObject* AddObject(std::unique_ptr<GameObject> object, Transform* parent);
     void Register(Component* c);
     void Unregister(Component* c);
     void ObjectActivated(GameObject& object);
     void AwakeNow(Behaviour& b);
-    void HierarchyChanged() { _orderDirty = true; }
-    void EnsureOrder();
-    bool HierarchyLess(Component* a, Component* b);
-    void SortByHierarchy(std::vector<Component*>& list);
+    // Hierarchy order (Scene.cpp): the list of objects in depth-first order and its keys.
+    static GameObject* LastInSubtree(GameObject* object);
+    GameObject* PreorderBefore(GameObject* parent, std::size_t index);
+    void Link(GameObject* first, GameObject* last, GameObject* after);
+    void Unlink(GameObject* first, GameObject* last);
+    void Number(GameObject* first, GameObject* last, std::uint64_t count);
+    void Relabel(GameObject* first, GameObject* last, std::uint64_t count);
+    // Moves an object (with everything below it) to `index` among `parent`'s children (roots when
+    // null); an index past the end appends.
+    void Reposition(GameObject* object, GameObject* parent, std::size_t index);
     void CallOnDestroy(GameObject& object);
-    void FreeObject(GameObject* object);
+    void FreeObjects(std::vector<Handle<GameObject>>& queued);
+    void SweepHoles();
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* parent);
-
-    template <class T>
-    static bool IsA(std::type_index type, Component* sample) {
-        static std::unordered_map<std::type_index, bool> cache;
-        auto it = cache.find(type);
-        if (it == cache.end()) it = cache.emplace(type, dynamic_cast<T*>(sample) != nullptr).first;
-        return it->second;
-    }
 
     std::string _name;
     std::vector<std::unique_ptr<GameObject>> _roots;
-    std::unordered_map<std::type_index, std::vector<Component*>> _byType;
+    GameObject* _firstInOrder = nullptr;
+    std::uint64_t _orderEpoch = 1;  // rises whenever keys are renumbered or a subtree moves
+    std::unordered_map<std::type_index, Bucket> _byType;
+    std::vector<std::vector<Bucket*>> _matches;  // per type query
+    int _queriesSeen = 0;                        // type queries already decided for every bucket
+    std::vector<Bucket*> _bucketsWithHoles;
+    std::vector<Component*> _found;  // Gather's result, reused
+    std::vector<Entry> _mergeA, _mergeB, _mergeIn;
     std::vector<Behaviour*> _behaviours;  // attach order; nulls are compacted at the end of the frame
     bool _behavioursHaveHoles = false;
     std::vector<Handle<Behaviour>> _pendingAwake;
-    std::vector<Handle<Behaviour>> _pendingStart;
-    std::vector<Handle<GameObject>> _destroyObjects;
-    std::vector<Handle<Component>> _destroyComponents;
+    std::vector<Handle<Behaviour>> _pendingStart;  // awoken since the last start point
+    std::vector<Handle<Behaviour>> _waitingStart;  // awoken but disabled or inactive at a start point
+    std::vector<Handle<Behaviour>> _startBatch;
+    std::vector<Handle<GameObject>> _destroyObjects, _objectBatch;
+    std::vector<Handle<Component>> _destroyComponents, _componentBatch;
+    std::vector<GameObject*> _doomedTops, _doomedParents;
+    std::vector<std::unique_ptr<GameObject>> _doomed;
     struct Delayed {
         double at;
         Handle<GameObject> object;
@@ -139,8 +175,9 @@ private:
     };
     std::vector<Delayed> _delayed;
     int _constructionDepth = 0;
-    bool _orderDirty = true;
     bool _unloading = false;
+    bool _inStarts = false;
+    bool _inDestroyQueue = false;
     int _objectCount = 0;
     static inline Scene* _active = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 namespace {
@@ -17,9 +18,12 @@ struct State {
     std::map<std::string, Definition> scenes;
     std::unique_ptr<Scene> active;
     std::string requested;
+    bool unloadRequested = false;
     std::shared_ptr<AsyncOperation> background;
     std::vector<std::function<void(Scene&)>> loadedListeners;
     std::vector<std::function<void(Scene&)>> unloadingListeners;
+    bool inFrame = false;
+    bool switching = false;
 };
 
 State& S() {
@@ -27,17 +31,34 @@ State& S() {
     return s;
 }
 
+// Marks a switch (teardown and build) in progress, also when a builder throws.
+struct SwitchScope {
+    SwitchScope() { S().switching = true; }
+    ~SwitchScope() { S().switching = false; }
+    SwitchScope(const SwitchScope&) = delete;
+    SwitchScope& operator=(const SwitchScope&) = delete;
+};
+
+void TearDown() {
+    State& s = S();
+    if (s.active) {
+        for (auto& l : s.unloadingListeners) l(*s.active);
+        // Before the objects go: an animation not bound to one could still call into the scene.
+        Tweens::KillAll();
+    }
+    Scene::SetActive(nullptr);
+    s.active.reset();  // every object of the old scene is destroyed, with OnDestroy
+}
+
 void Switch(const std::string& name) {
     State& s = S();
     const Definition def = s.scenes.at(name);
-    if (s.active)
-        for (auto& l : s.unloadingListeners) l(*s.active);
-    Scene::SetActive(nullptr);
-    s.active.reset();  // every object of the old scene is destroyed, with OnDestroy
+    SwitchScope scope;
+    TearDown();
     s.active = std::make_unique<Scene>(name);
     Scene::SetActive(s.active.get());
     {
-        Scene::ConstructionScope scope(*s.active);
+        Scene::ConstructionScope construction(*s.active);
         if (def.build) def.build(*s.active);
     }
     for (auto& l : s.loadedListeners) l(*s.active);
@@ -63,6 +84,7 @@ void SceneManager::LoadScene(const std::string& name) {
         return;
     }
     S().requested = name;
+    S().unloadRequested = false;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -75,6 +97,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     const Definition& def = S().scenes.at(name);
     if (def.prepare) op->_steps = def.prepare();
     S().background = op;
+    S().unloadRequested = false;
     return op;
 }
 
@@ -83,19 +106,39 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         Debug::LogError("Scene '" + name + "' is not registered");
         return false;
     }
-    S().requested.clear();
-    S().background.reset();
+    State& s = S();
+    s.background.reset();
+    s.unloadRequested = false;
+    if (changesDeferred()) {
+        s.requested = name;
+        return true;
+    }
+    s.requested.clear();
     Switch(name);
     return true;
 }
 
 void SceneManager::UnloadAll() {
     State& s = S();
-    Scene::SetActive(nullptr);
-    s.active.reset();
+    s.requested.clear();
+    s.background.reset();
+    if (changesDeferred()) {
+        s.unloadRequested = true;
+        return;
+    }
+    s.unloadRequested = false;
+    {
+        SwitchScope scope;
+        TearDown();
+    }
+    // Nothing is loaded afterwards: requests made by the scene's OnDestroys are dropped.
     s.requested.clear();
     s.background.reset();
 }
+
+bool SceneManager::changesDeferred() { return S().inFrame || S().switching; }
+
+void SceneManager::BeginFrame() { S().inFrame = true; }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     S().loadedListeners.push_back(std::move(listener));
@@ -107,6 +150,18 @@ void SceneManager::AddSceneUnloadingListener(std::function<void(Scene&)> listene
 
 void SceneManager::EndOfFrame() {
     State& s = S();
+    // The frame is over once its request is carried out; requests made meanwhile wait for the next.
+    struct FrameEnd {
+        ~FrameEnd() { S().inFrame = false; }
+    } frameEnd;
+    if (s.unloadRequested) {
+        s.unloadRequested = false;
+        s.requested.clear();
+        s.background.reset();
+        SwitchScope scope;
+        TearDown();
+        return;
+    }
     if (auto op = s.background) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();

@@ -114,14 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     Scene& scene = self->scene();
-    auto& from = scene.SiblingsOf(self->_parent);
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& o) { return o.get() == self; });
-    assert(it != from.end());
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    from.erase(it);
-    self->_parent = target;
-    scene.SiblingsOf(target).push_back(std::move(owned));
-    scene.HierarchyChanged();
+    scene.Reposition(self, target, static_cast<std::size_t>(-1));  // last among its new siblings
 
     if (worldPositionStays) {
         Transform* p = parent();
@@ -182,10 +175,7 @@ void Transform::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
     if (from == index) return;
-    auto owned = std::move(sib[static_cast<std::size_t>(from)]);
-    sib.erase(sib.begin() + from);
-    sib.insert(sib.begin() + index, std::move(owned));
-    self->scene().HierarchyChanged();
+    self->scene().Reposition(self, self->_parent, static_cast<std::size_t>(index));
     OnTransformChanged();
 }
 

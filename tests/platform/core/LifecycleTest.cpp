@@ -80,10 +80,10 @@ TEST_F(Lifecycle, InactiveObjectWaitsForActivationAndDisabledWaitsForStart) {
     EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.Start", "child.Update"}));
 }
 
-TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsNextFrame) {
+TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsThisFrameAndUpdatesFromTheNext) {
     Make("spawner")->AddComponent<Spawner>();
     Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.Start"}));
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.Start", "child.Update"}));
 }

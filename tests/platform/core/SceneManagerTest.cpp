@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -71,6 +72,82 @@ TEST_F(Scenes, LoadHappensAtTheEndOfTheFrameAndUnknownNamesAreRefused) {
     Frames(1);
     EXPECT_EQ(scene().name(), "Prepared");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' is not registered"));
+}
+
+// Asks for a scene change from inside a frame, then goes on using its own state: that state
+// must outlive the request until the end of the frame (the sanitizer build catches a free).
+struct Leaver : Behaviour {
+    enum class How { RoutineLoadsNow, UpdateUnloads, CallbackLoads } how = How::RoutineLoadsNow;
+    std::vector<std::string>* trail = nullptr;
+    int counter = 0;
+    void Start() override {
+        if (how == How::RoutineLoadsNow) StartRoutine(Leave());
+        if (how == How::CallbackLoads)
+            Tweens::DelayedCall(0.f, [this] {
+                EXPECT_TRUE(SceneManager::LoadSceneNow("Prepared"));
+                After();
+            });
+    }
+    void Update() override {
+        if (how != How::UpdateUnloads) return;
+        SceneManager::UnloadAll();
+        After();
+    }
+    Routine Leave() {
+        co_await NextFrame{};
+        EXPECT_TRUE(SceneManager::LoadSceneNow("Prepared"));
+        After();
+        co_await NextFrame{};
+        After();  // never: the scene is gone by then
+    }
+    void After() {
+        ++counter;
+        trail->push_back(gameObject()->scene().name() + ":" + std::to_string(counter));
+    }
+};
+
+TEST_F(Scenes, ChangesAskedForInsideAFrameHappenAtItsEnd) {
+    struct Case {
+        Leaver::How how;
+        const char* sceneAfter;  // nullptr: nothing loaded
+    };
+    for (const Case& c : {Case{Leaver::How::RoutineLoadsNow, "Prepared"}, Case{Leaver::How::UpdateUnloads, nullptr},
+                          Case{Leaver::How::CallbackLoads, "Prepared"}}) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Test"));
+        std::vector<std::string> trail;
+        Leaver& leaver = Make("leaver")->AddComponent<Leaver>();
+        leaver.how = c.how;
+        leaver.trail = &trail;
+        Witness::destroyed = 0;
+        Make("bystander")->AddComponent<Witness>();
+        Frames(3);
+        Scene* now = SceneManager::GetActiveScene();
+        EXPECT_EQ(now ? now->name() : std::string("none"), c.sceneAfter ? c.sceneAfter : "none");
+        EXPECT_EQ(trail, std::vector<std::string>{"Test:1"});  // the code after the request ran once, in the old scene
+        EXPECT_EQ(Witness::destroyed, 1);
+    }
+}
+
+TEST_F(Scenes, TearingDownASceneKillsItsTweensWithoutCompletingThem) {
+    for (bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unload" : "switch");
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Test"));
+        float value = 0;
+        bool completed = false;
+        Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 1.f).OnComplete([&] { completed = true; });
+        Frames(2);
+        ASSERT_EQ(Tweens::ActiveCount(), 1);
+        if (unload)
+            SceneManager::UnloadAll();
+        else
+            SceneManager::LoadSceneNow("Prepared");
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+        const float reached = value;
+        Frames(80);
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(value, reached);
+    }
 }
 
 }  // namespace

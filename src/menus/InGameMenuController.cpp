@@ -30,7 +30,7 @@ void InGameMenuController::StartGame() {
             .SetTarget(*camera);
         platform::TransformTweens::LocalMoveZ(camera->transform(), 36.f, 0.4f)
             .SetDelay(0.25f)
-            .OnComplete([this] { OnCameraMoved(); });
+            .OnComplete(this, [this] { OnCameraMoved(); });
     } else {
         OnCameraMoved();
     }

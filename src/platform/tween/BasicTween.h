@@ -4,6 +4,7 @@
 // it does nothing (IsActive() is false). The setters return the handle, so that calls chain:
 //   Tween t = TransformTweens::LocalMoveZ(icon, 0.5f, 0.15f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -32,7 +33,8 @@ public:
     Self SetTimeScale(float scale) const { return Set([&](TweenCore& c) { c.timeScale = std::max(0.f, scale); }); }
     // The end value is an offset from the value the tween starts from. Set it before From().
     Self SetRelative(bool relative = true) const { return Set([&](TweenCore& c) { c.relative = relative; }); }
-    // Binds the tween to an object: when the object is freed, the tween dies silently.
+    // Binds the tween to a scene object or component: once it is destroyed, the tween dies silently
+    // (see Tween.h). Bindings add up.
     Self SetTarget(const Object& target) const { return Set([&](TweenCore& c) { c.Bind(target); }); }
     // Plays from the given value to the current one; the target jumps to the given value now.
     Self From() const { return Set([](TweenCore& c) { c.From(); }); }
@@ -47,6 +49,18 @@ public:
     // Once, at the end of the last loop (or at Complete / Kill(true)); never when killed otherwise.
     Self OnComplete(std::function<void()> callback) const {
         return Set([&](TweenCore& c) { c.onComplete = std::move(callback); });
+    }
+    // The same callbacks, with the tween bound to `owner`, the object the callback reaches into: a
+    // behaviour writes OnComplete(this, [this] { ... }). The tween dies with the owner, so the
+    // callback never runs once the owner is destroyed (see Tween.h).
+    Self OnStart(const Object* owner, std::function<void()> callback) const {
+        return BindOwner(owner).OnStart(std::move(callback));
+    }
+    Self OnUpdate(const Object* owner, std::function<void()> callback) const {
+        return BindOwner(owner).OnUpdate(std::move(callback));
+    }
+    Self OnComplete(const Object* owner, std::function<void()> callback) const {
+        return BindOwner(owner).OnComplete(std::move(callback));
     }
     Self Pause() const { return Set([](TweenCore& c) { c.SetPaused(true); }); }
     Self Play() const { return Set([](TweenCore& c) { c.SetPaused(false); }); }
@@ -75,6 +89,12 @@ public:
 protected:
     BasicTween() = default;
     explicit BasicTween(std::shared_ptr<TweenCore> core) : _core(std::move(core)) {}
+
+    Self BindOwner(const Object* owner) const {
+        assert(owner && "a callback's owner must be a live object (pass `this`)");
+        if (!owner) return static_cast<const Self&>(*this);
+        return SetTarget(*owner);
+    }
 
     template <class F>
     Self Set(F&& change) const {

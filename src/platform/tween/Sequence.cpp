@@ -37,4 +37,14 @@ Sequence Sequence::InsertCallback(float atPosition, std::function<void()> callba
     return *this;
 }
 
+Sequence Sequence::AppendCallback(const Object* owner, std::function<void()> callback) const {
+    if (_core && timeline()->InsertCallback(timeline()->Duration(), std::move(callback))) BindOwner(owner);
+    return *this;
+}
+
+Sequence Sequence::InsertCallback(float atPosition, const Object* owner, std::function<void()> callback) const {
+    if (_core && timeline()->InsertCallback(atPosition, std::move(callback))) BindOwner(owner);
+    return *this;
+}
+
 }  // namespace platform

@@ -31,6 +31,10 @@ public:
     Sequence PrependInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> callback) const;
     Sequence InsertCallback(float atPosition, std::function<void()> callback) const;
+    // The same, binding the whole sequence to `owner`, the object the callback reaches into (a
+    // behaviour passes `this`): the sequence dies with it (see Tween.h).
+    Sequence AppendCallback(const Object* owner, std::function<void()> callback) const;
+    Sequence InsertCallback(float atPosition, const Object* owner, std::function<void()> callback) const;
 
     // A sequence can be a step of another sequence.
     operator Tween() const { return Tween(_core); }

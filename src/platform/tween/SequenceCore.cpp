@@ -119,7 +119,7 @@ void SequenceCore::MoveTo(double to, bool fireCallbacks) {
             if (!s.tween) {
                 if (!s.passed) {
                     s.passed = true;
-                    if (fireCallbacks && s.callback) s.callback();
+                    if (fireCallbacks && s.callback) Fire(s.callback);
                 }
                 continue;
             }
@@ -132,7 +132,7 @@ void SequenceCore::MoveTo(double to, bool fireCallbacks) {
             if (!s.tween) {
                 if (s.passed && s.start >= to - kTimeTolerance) {
                     s.passed = false;
-                    if (fireCallbacks && s.callback) s.callback();
+                    if (fireCallbacks && s.callback) Fire(s.callback);
                 }
                 continue;
             }

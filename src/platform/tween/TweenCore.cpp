@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 
 namespace platform {
@@ -13,19 +15,80 @@ namespace {
 bool SameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
+
+// Destroy marks only the object it is given; its children go with it at the end of the frame.
+bool MarkedForDestroy(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parentObject())
+        if (o->isDestroying()) return true;
+    return false;
+}
+
+// A component destroyed on its own is marked but stays on its object until the end of the frame;
+// the object's finds skip marked components, which is the only public sign of the mark.
+bool ComponentMarked(const Component& component) {
+    for (const Component* c : component.gameObject()->GetComponents<Component>())
+        if (c == &component) return false;
+    return true;
+}
+
+// Keeps the count of running callbacks right when a callback throws.
+struct CallbackScope {
+    explicit CallbackScope(int& depth) : _depth(depth) { ++_depth; }
+    ~CallbackScope() { --_depth; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+    int& _depth;
+};
 }  // namespace
 
 TweenCore::TweenCore() : ease(Tweens::defaultEase) {}
 
-void TweenCore::Bind(const Object& target) { _bindings.push_back(target.liveness()); }
+bool TweenCore::Binding::Alive() const {
+    if (token.expired()) return false;
+    if (component && ComponentMarked(*component)) return false;
+    return !object || !MarkedForDestroy(*object);
+}
+
+void TweenCore::Bind(const Object& target) {
+    Binding b{target.liveness()};
+    if (const auto* object = dynamic_cast<const GameObject*>(&target)) {
+        b.object = object;
+    } else if (const auto* component = dynamic_cast<const Component*>(&target); component && component->gameObject()) {
+        b.object = component->gameObject();
+        // A transform lives exactly as long as its object: no need to look for its own mark.
+        if (!dynamic_cast<const Transform*>(component)) b.component = component;
+    }
+    _bindings.push_back(std::move(b));
+}
 
 bool TweenCore::IsBoundTo(const Object& target) const {
     const std::weak_ptr<void> token = target.liveness();
-    return std::any_of(_bindings.begin(), _bindings.end(), [&](const auto& b) { return SameOwner(b, token); });
+    return std::any_of(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
+        return SameOwner(b.token, token) || (b.object == &target && !b.token.expired());
+    });
 }
 
 bool TweenCore::BindingsAlive() const {
-    return std::none_of(_bindings.begin(), _bindings.end(), [](const auto& b) { return b.expired(); });
+    return std::all_of(_bindings.begin(), _bindings.end(), [](const Binding& b) { return b.Alive(); });
+}
+
+TweenCore& TweenCore::Outermost() {
+    TweenCore* t = this;
+    while (auto owner = t->_owner.lock()) t = owner.get();
+    return *t;
+}
+
+bool TweenCore::Fire(const std::function<void()>& callback) {
+    TweenCore& outermost = Outermost();
+    if (!outermost.BindingsAlive()) {
+        outermost._killed = true;
+        return false;
+    }
+    if (callback) {
+        CallbackScope scope(_callbacksRunning);
+        callback();
+    }
+    return IsActive();
 }
 
 void TweenCore::From() { Debug::LogWarning("Tween: From() is not available for this kind of tween"); }
@@ -65,13 +128,21 @@ void TweenCore::Kill(bool complete) {
         Debug::LogWarning("Tween: a tween inside a sequence is killed and completed through its sequence");
         return;
     }
+    if (_completing) {
+        // Asked from one of its own callbacks while it runs to its end: a plain kill stops the
+        // rest of the way; another completion is the one already under way.
+        if (!complete) _killed = true;
+        return;
+    }
     if (complete && BindingsAlive()) {
+        _completing = true;
         const bool endless = loops <= 0 && Duration() > kTimeTolerance;
         GoTo(endless ? EndOfCurrentLoop() : Length(), true);
         if (!_killed && endless && !_completeFired) {
             _completeFired = true;
-            if (onComplete) onComplete();
+            Fire(onComplete);
         }
+        _completing = false;
     }
     _killed = true;
 }
@@ -83,15 +154,14 @@ double TweenCore::EndOfCurrentLoop() const {
     return delay + loopsDone * d;
 }
 
-void TweenCore::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
+void TweenCore::Advance(double scaledDeltaTime, double unscaledDeltaTime) {
     if (_killed || _nested) return;
     if (!BindingsAlive()) {
         _killed = true;
         return;
     }
     if (_paused) return;
-    const double dt =
-        static_cast<double>(unscaledTime ? unscaledDeltaTime : scaledDeltaTime) * std::max(0.f, timeScale);
+    const double dt = (unscaledTime ? unscaledDeltaTime : scaledDeltaTime) * std::max(0.0, double(timeScale));
     if (dt <= 0 && _started) return;
     GoTo(_time + dt, true);
     if (_finished) _killed = true;
@@ -112,10 +182,7 @@ void TweenCore::GoTo(double time, bool fireCallbacks) {
     if (!_started) {
         _started = true;
         Startup();
-        if (fireCallbacks && onStart) {
-            onStart();
-            if (_killed) return;
-        }
+        if (fireCallbacks && onStart && !Fire(onStart)) return;
     }
 
     const double d = Duration();
@@ -138,11 +205,8 @@ void TweenCore::GoTo(double time, bool fireCallbacks) {
     }
     const bool backward = loopType == LoopType::Yoyo && loop % 2 == 1;
     Apply(loop, EaseValue(ease, static_cast<float>(backward ? 1.0 - raw : raw)), fireCallbacks);
-    if (_killed) return;
-    if (fireCallbacks && onUpdate) {
-        onUpdate();
-        if (_killed) return;
-    }
+    if (!IsActive()) return;
+    if (fireCallbacks && onUpdate && !Fire(onUpdate)) return;
     _finished = final;
     if (!final) {
         _completeFired = false;
@@ -150,7 +214,7 @@ void TweenCore::GoTo(double time, bool fireCallbacks) {
     }
     if (forward && !_completeFired) {
         _completeFired = true;
-        if (fireCallbacks && onComplete) onComplete();
+        if (fireCallbacks && onComplete) Fire(onComplete);
     }
 }
 

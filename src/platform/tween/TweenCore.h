@@ -13,14 +13,24 @@
 //    whose delay and duration are whole numbers of frames ends on that frame, on its exact end value.
 //  - At a loop boundary the value shown is that loop's end; the next loop begins on the next update.
 //  - At its end a tween shows its final value, calls OnUpdate, then OnComplete once, and is killed.
-//  - A tween bound to objects (SetTarget; the transform shortcuts bind to their transform) is killed
-//    silently, without callbacks and without touching its target, at its first update after any of
-//    those objects has been freed. A sequence is bound to every object its steps are bound to.
+//  - Frame times are read from Time's double-precision clocks, so a tween's time does not drift
+//    from game time however long it loops.
+//  - Bindings (the lifetime contract is stated in Tween.h): a tween bound to objects is killed
+//    silently, without callbacks and without touching its target, once any of them is destroyed:
+//    Destroy called on it (or on an object above it), or freed. It is checked at every update and
+//    before every callback. A sequence is bound to every object its steps are bound to.
+//  - Callbacks may kill, complete and make tweens, and call Tweens::KillAll or Tweens::Clear: a tween
+//    being completed is not completed again, and dead tweens are forgotten only once no callback runs.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Object.h"
+
+namespace platform {
+class Component;
+class GameObject;
+}  // namespace platform
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 
@@ -45,8 +55,9 @@ public:
     bool relative = false;  // the end value is an offset from the start value
     std::function<void()> onStart, onUpdate, onComplete;
 
-    // Binds the tween to one more object (earlier bindings stay).
+    // Binds the tween to one more object (earlier bindings stay). A component binds its object too.
     void Bind(const Object& target);
+    // Bound to `target` itself or, for a GameObject, to one of its components.
     virtual bool IsBoundTo(const Object& target) const;
     virtual bool BindingsAlive() const;
 
@@ -72,7 +83,7 @@ public:
     void Kill(bool complete);
 
     // Engine: the tween step (top-level tweens only).
-    void Advance(float scaledDeltaTime, float unscaledDeltaTime);
+    void Advance(double scaledDeltaTime, double unscaledDeltaTime);
     // Engine: puts the play head at `time` (delay included, clamped to the length) and shows that
     // state. Callbacks fire only when fireCallbacks is set; OnComplete only when moving forward.
     void GoTo(double time, bool fireCallbacks);
@@ -82,6 +93,8 @@ public:
     // Engine: the tween is dead and forgotten by the manager; drop callbacks (and steps), which may
     // hold handles to it.
     virtual void Release();
+    // Engine: how many tween callbacks are running now (nested calls count each).
+    static int callbacksRunning() { return _callbacksRunning; }
 
 protected:
     TweenCore();
@@ -89,11 +102,24 @@ protected:
     virtual void Startup() {}
     // Shows loop `loop` at eased progress `easedT` (0 = that loop's start value, 1 = its end value).
     virtual void Apply(int loop, float easedT, bool fireCallbacks) = 0;
+    // Calls a callback of this tween (or of a step of this sequence) unless a binding of the
+    // outermost tween has died, which kills that tween instead. Returns whether this tween is still
+    // active afterwards.
+    bool Fire(const std::function<void()>& callback);
 
 private:
+    struct Binding {
+        std::weak_ptr<void> token;            // the bound object's liveness
+        const GameObject* object = nullptr;     // its object, read only while the token lives
+        const Component* component = nullptr;  // a component that can be destroyed on its own
+        bool Alive() const;
+    };
     double EndOfCurrentLoop() const;
+    TweenCore& Outermost();
 
-    std::vector<std::weak_ptr<void>> _bindings;  // liveness tokens of the bound objects
+    static inline int _callbacksRunning = 0;
+
+    std::vector<Binding> _bindings;
     std::weak_ptr<TweenCore> _owner;
     double _time = 0;
     bool _nested = false;
@@ -102,6 +128,7 @@ private:
     bool _completeFired = false;
     bool _paused = false;
     bool _killed = false;
+    bool _completing = false;  // inside Kill(true)
 };
 
 }  // namespace platform

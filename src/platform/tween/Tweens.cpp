@@ -1,6 +1,8 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 
 #include "platform/core/Time.h"
 #include "platform/tween/SequenceCore.h"
@@ -55,18 +57,44 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
     return To([] { return 0.f; }, [](const float&) {}, 0.f, 0.f).SetDelay(delay).OnComplete(std::move(callback));
 }
 
+Tween Tweens::DelayedCall(float delay, const Object* owner, std::function<void()> callback) {
+    return DelayedCall(delay, std::function<void()>{}).OnComplete(owner, std::move(callback));
+}
+
 Sequence Tweens::NewSequence() {
     auto core = std::make_shared<SequenceCore>();
     _active.push_back(core);
     return Sequence(std::move(core));
 }
 
+void Tweens::FrameTimes(double& scaled, double& unscaled) {
+    // Time keeps its clocks in double precision but hands out float deltas, which summed over a
+    // long loop drift from game time. Within consecutive frames the difference of the clocks is
+    // the double delta; it is trusted only while it agrees with the float one (Time may have been
+    // reset, or frames run without a tween step).
+    scaled = Time::deltaTime();
+    unscaled = Time::unscaledDeltaTime();
+    const std::int64_t frame = Time::frameCount();
+    const double now = Time::timeAsDouble(), unscaledNow = Time::unscaledTimeAsDouble();
+    if (frame == _lastFrame + 1) {
+        auto agrees = [](double exact, double rough) { return std::abs(exact - rough) <= 1e-6 * (1.0 + rough); };
+        const double ds = now - _lastTime, du = unscaledNow - _lastUnscaledTime;
+        if (agrees(ds, scaled) && agrees(du, unscaled)) {
+            scaled = ds;
+            unscaled = du;
+        }
+    }
+    _lastFrame = frame;
+    _lastTime = now;
+    _lastUnscaledTime = unscaledNow;
+}
+
 void Tweens::Update() {
-    if (_updating) return;  // asked from a callback: the walk in progress covers this frame
+    if (!Quiet()) return;  // asked from a callback: the walk in progress covers this frame
     ++_updateCount;
+    double dt = 0, unscaledDt = 0;
+    FrameTimes(dt, unscaledDt);
     _updating = true;
-    const float dt = Time::deltaTime();
-    const float unscaledDt = Time::unscaledDeltaTime();
     const std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<TweenCore> tween = _active[i];  // the vector may grow meanwhile
@@ -77,6 +105,7 @@ void Tweens::Update() {
 }
 
 void Tweens::Compact() {
+    assert(Quiet() && "tweens are forgotten only while no callback runs");
     std::vector<std::shared_ptr<TweenCore>> dead;
     auto keep = std::stable_partition(_active.begin(), _active.end(),
                                       [](const auto& t) { return t->IsActive() && !t->isNested(); });
@@ -113,9 +142,12 @@ int Tweens::ActiveCount() {
 }
 
 void Tweens::Clear() {
-    for (auto& t : _active)
-        if (!t->isNested()) t->Kill(false);
-    Compact();
+    KillAll(false);
+    if (Quiet()) Compact();
+    // The next Update may take its time from the clocks as they stand now.
+    _lastFrame = Time::frameCount();
+    _lastTime = Time::timeAsDouble();
+    _lastUnscaledTime = Time::unscaledTimeAsDouble();
 }
 
 }  // namespace platform

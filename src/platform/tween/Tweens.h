@@ -29,9 +29,10 @@ using TweenSetter = std::function<void(const T&)>;
 struct Tweens {
     static inline Ease defaultEase = Ease::OutQuad;
 
-    // Frame step 5: advances every tween by this frame's time (Time::deltaTime, or
-    // Time::unscaledDeltaTime for unscaled tweens). Walks a snapshot: tweens made during the walk
-    // first advance next frame; kills during the walk take effect at once, removal after the walk.
+    // Frame step 5: advances every tween by this frame's time, game or unscaled, taken from Time's
+    // double-precision clocks. Walks a snapshot: tweens made during the walk first advance next
+    // frame; kills during the walk take effect at once, removal after the walk. Called again from a
+    // tween callback it does nothing (the walk in progress, or the callback's caller, owns the list).
     static void Update();
     // How many times Update has run (lets a test harness see whether the frame loop drives tweens).
     static std::int64_t updateCount() { return _updateCount; }
@@ -48,25 +49,40 @@ struct Tweens {
                       float duration, PathMode mode = PathMode::ConstantSpeed);
     // Calls `callback` after `delay` seconds (a tween without value: all options apply).
     static Tween DelayedCall(float delay, std::function<void()> callback);
+    // The same, bound to `owner` (a behaviour calling back into itself passes `this`): never called
+    // once the owner is destroyed. See Tween.h.
+    static Tween DelayedCall(float delay, const Object* owner, std::function<void()> callback);
     static Sequence NewSequence();
     // Starts a tween of a kind made elsewhere (a TweenCore subclass).
     static Tween Register(std::shared_ptr<TweenCore> core);
 
-    // Kills every tween bound to `target` (tweens of a transform are bound to it); complete = true
-    // completes them instead. Returns how many.
+    // Kills every tween bound to `target` (tweens of a transform are bound to it) or, when target is
+    // a GameObject, to any of its components; complete = true completes them instead. Returns how
+    // many.
     static int Kill(const Object& target, bool complete = false);
+    // Kills every tween (the scene manager does it when a scene unloads); complete = true completes
+    // each instead, and tweens made by those completions live on. Safe from inside a tween callback
+    // and during Update: the kills take effect at once, the removal waits until no callback runs.
     static void KillAll(bool complete = false);
     // Top-level tweens and sequences that are alive.
     static int ActiveCount();
-    // Forgets every tween at once, without callbacks (engine reset, tests). Not from a callback.
+    // Kills every tween without callbacks and forgets them (engine reset, tests). From a callback or
+    // during Update, the forgetting waits for the next Update, as after KillAll.
     static void Clear();
 
 private:
+    // Whether the list may shrink and callbacks be dropped now.
+    static bool Quiet() { return !_updating && TweenCore::callbacksRunning() == 0; }
     static void Compact();
+    // This frame's game and unscaled time, in double precision.
+    static void FrameTimes(double& scaled, double& unscaled);
 
     static inline std::vector<std::shared_ptr<TweenCore>> _active;
     static inline bool _updating = false;
     static inline std::int64_t _updateCount = 0;
+    // The clocks at the last Update, to take a frame's time as the difference of Time's clocks.
+    static inline std::int64_t _lastFrame = -1;
+    static inline double _lastTime = 0, _lastUnscaledTime = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
 #include "TweenTestSupport.h"
 
@@ -71,8 +73,7 @@ TEST_F(TweenLifetime, TweensDieSilentlyWithTheObjectTheyAreBoundTo) {
     Tween unrelated = FloatTo(other, 1.f, 0.5f).OnComplete(Mark("unrelated"));
     Step(5);
     Destroy(monster);
-    EXPECT_TRUE(move.IsActive());  // freed only at the end of the frame
-    Step(2);
+    Step(1);  // marked, and freed only at the end of this frame: its tweens are dead already
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(glow.IsActive());
     EXPECT_FALSE(anim.IsActive());
@@ -81,6 +82,108 @@ TEST_F(TweenLifetime, TweensDieSilentlyWithTheObjectTheyAreBoundTo) {
     EXPECT_EQ(events, (Events{"unrelated@30"}));
     move.Complete();  // a dead tween ignores controls
     EXPECT_EQ(events.size(), 1u);
+}
+
+// A behaviour whose callbacks reach into itself: a call after it is freed writes freed memory.
+struct Owner : Behaviour {
+    int calls = 0;
+    int* total = nullptr;
+    void Hit() {
+        ++calls;
+        ++*total;
+    }
+};
+
+TEST_F(TweenLifetime, OwnerBoundCallbacksNeverReachADestroyedBehaviour) {
+    enum class Kill { None, Object, Component, Parent };
+    using Maker = std::function<Tween(Owner*, GameObject* animated, float& value)>;
+    struct Case {
+        const char* name;
+        Maker make;  // a callback into the owner due at 0.5 s (frame 30), or every frame for OnUpdate
+    };
+    const auto callback = [](Owner* o) { return [o] { o->Hit(); }; };
+    const Case cases[] = {
+        {"OnComplete",
+         [&](Owner* o, GameObject*, float& v) { return FloatTo(v, 1.f, 0.5f).OnComplete(o, callback(o)); }},
+        {"OnUpdate",
+         [&](Owner* o, GameObject*, float& v) { return FloatTo(v, 1.f, 0.5f).OnUpdate(o, callback(o)); }},
+        {"OnStart after a delay",
+         [&](Owner* o, GameObject*, float& v) {
+             return FloatTo(v, 1.f, 0.5f).SetDelay(0.5f).OnStart(o, callback(o));
+         }},
+        {"delayed call", [&](Owner* o, GameObject*, float&) { return Tweens::DelayedCall(0.5f, o, callback(o)); }},
+        {"sequence callback",
+         [&](Owner* o, GameObject*, float&) {
+             return Tween(Tweens::NewSequence().AppendInterval(0.5f).AppendCallback(o, callback(o)));
+         }},
+        {"completion of a step inside a sequence",
+         [&](Owner* o, GameObject*, float& v) {
+             return Tween(Tweens::NewSequence().Append(FloatTo(v, 1.f, 0.5f).OnComplete(o, callback(o))));
+         }},
+        {"another object's move, completion into the owner",
+         [&](Owner* o, GameObject* animated, float&) {
+             return TransformTweens::LocalMoveZ(animated->transform(), 36.f, 0.5f).OnComplete(o, callback(o));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (Kill kill : {Kill::None, Kill::Object, Kill::Component, Kill::Parent}) {
+            SCOPED_TRACE(std::string(c.name) + ", kill " + std::to_string(static_cast<int>(kill)));
+            Tweens::Clear();
+            int total = 0;
+            float value = 0;
+            GameObject* parent = Make("parent");
+            const Handle<GameObject> parentAlive(parent);
+            GameObject* object = Make("owner", &parent->transform());
+            GameObject* animated = Make("animated");
+            Owner* owner = &object->AddComponent<Owner>();
+            owner->total = &total;
+            Tween t = c.make(owner, animated, value);
+            Step(29);
+            const int before = total;
+            // Destroyed on the frame before the callback is due: marked now, freed at the end of
+            // the next frame, after its tween step.
+            if (kill == Kill::Object) Destroy(object);
+            if (kill == Kill::Component) Destroy(owner);
+            if (kill == Kill::Parent) Destroy(parent);
+            Step(1);
+            if (kill == Kill::None) {
+                EXPECT_GT(total, before);
+                EXPECT_EQ(owner->calls, total);
+            } else {
+                EXPECT_EQ(total, before);
+                EXPECT_FALSE(t.IsActive());
+                t.Complete();  // a dead tween cannot be completed into its freed owner
+            }
+            Step(40);
+            if (kill != Kill::None) {
+                EXPECT_EQ(total, before);
+            }
+            Destroy(parentAlive.get());
+            Destroy(animated);
+            Step(1);
+        }
+    }
+}
+
+TEST_F(TweenLifetime, ACallbackThatDestroysAnOwnerStopsTheOwnersCallbacksInTheSameFrame) {
+    int total = 0;
+    GameObject* object = Make("owner");
+    Owner* owner = &object->AddComponent<Owner>();
+    owner->total = &total;
+    // At 0.2 s the first callback destroys the owner; the owner's own callback just after it, and
+    // the owner's tween later in the same walk, must not run.
+    Tweens::NewSequence()
+        .InsertCallback(0.2f, [object] { Destroy(object); })
+        .InsertCallback(0.2f, owner, [owner] { owner->Hit(); });
+    float v = 0;
+    Tween ownerTween = FloatTo(v, 1.f, 1.f).OnUpdate(owner, [owner] { owner->Hit(); });
+    Step(11);
+    const int before = total;
+    Step(1);
+    EXPECT_EQ(total, before);
+    EXPECT_FALSE(ownerTween.IsActive());
+    Step(5);
+    EXPECT_EQ(total, before);
 }
 
 TEST_F(TweenLifetime, KillByTargetReachesEveryTweenOfThatObject) {
@@ -98,6 +201,15 @@ TEST_F(TweenLifetime, KillByTargetReachesEveryTweenOfThatObject) {
     EXPECT_EQ(b->transform().position().x, 4.f);
     EXPECT_EQ(events, (Events{"b@2"}));
     EXPECT_EQ(Tweens::Kill(b->transform()), 0);
+    // Through the object: the tweens of its transform and those whose callbacks it owns.
+    GameObject* c = Make("c");
+    Probe* owner = &c->AddComponent<Probe>();
+    float v = 0;
+    TransformTweens::MoveX(c->transform(), 1.f, 0.5f);
+    FloatTo(v, 1.f, 0.5f).OnComplete(owner, Mark("c owned"));
+    FloatTo(v, 1.f, 0.5f).SetTarget(*a);
+    EXPECT_EQ(Tweens::Kill(*c), 2);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
 TEST_F(TweenLifetime, CallbacksMayStartAndKillTweensDuringTheUpdate) {
@@ -147,6 +259,96 @@ TEST_F(TweenLifetime, HandlesHeldByTheirOwnCallbacksDoNotKeepDeadTweensAlive) {
     EXPECT_TRUE(finishedCore.expired());
     EXPECT_TRUE(killedCore.expired());
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TweenKillAll : public tween_test::TweenTest {};
+
+// KillAll (and Clear) from the places a scene unload can be asked from: inside a tween's own
+// callbacks, during the tween step. The calling callback keeps running on its captures (ASan sees
+// it if they were dropped under it), nothing else fires afterwards, and the next frame is clean.
+TEST_F(TweenKillAll, IsSafeFromInsideCallbacksAndDuringTheUpdate) {
+    enum class From { OnUpdate, OnComplete, SequenceCallback, StepOfASequence, DelayedCall };
+    enum class How { KillAll, CompleteAll, Clear };
+    struct Case {
+        const char* name;
+        From from;
+        How how;
+    };
+    const Case cases[] = {
+        {"kill from OnUpdate", From::OnUpdate, How::KillAll},
+        {"kill from OnComplete", From::OnComplete, How::KillAll},
+        {"kill from a sequence callback", From::SequenceCallback, How::KillAll},
+        {"kill from a step inside a sequence", From::StepOfASequence, How::KillAll},
+        {"kill from a delayed call", From::DelayedCall, How::KillAll},
+        {"complete all from OnUpdate (its own tween among them)", From::OnUpdate, How::CompleteAll},
+        {"complete all from a step inside a sequence", From::StepOfASequence, How::CompleteAll},
+        {"clear from OnUpdate", From::OnUpdate, How::Clear},
+        {"clear from a sequence callback", From::SequenceCallback, How::Clear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Time::Reset();
+        Tweens::Clear();
+        events.clear();
+        float a = 0, b = 0, later = 0;
+        std::string note = "a capture long enough to live on the heap, read after the call";
+        // Asked on every call: completing its own tween from OnUpdate calls OnUpdate again, inside
+        // the first call, and that must not start another completion.
+        int asked = 0;
+        auto unload = [this, &asked, note, how = c.how] {
+            ++asked;
+            if (how == How::KillAll) Tweens::KillAll();
+            if (how == How::CompleteAll) Tweens::KillAll(true);
+            if (how == How::Clear) Tweens::Clear();
+            events.push_back(note.substr(0, 9));
+        };
+        // An earlier tween in the walk, one that sits after the caller, and one waiting for later.
+        Tween before = FloatTo(b, 1.f, 1.f).OnComplete(Mark("before done"));
+        Tween caller;
+        switch (c.from) {
+            case From::OnUpdate:
+                caller = FloatTo(a, 1.f, 0.5f).OnUpdate([&, unload] {
+                    if (Time::frameCount() == 10) unload();
+                });
+                break;
+            case From::OnComplete: caller = FloatTo(a, 1.f, 10.f / 60.f).OnComplete(unload); break;
+            case From::SequenceCallback:
+                caller = Tweens::NewSequence().AppendInterval(10.f / 60.f).AppendCallback(unload).Append(
+                    FloatTo(a, 1.f, 0.2f).OnStart(Mark("sequence step started")));
+                break;
+            case From::StepOfASequence:
+                caller = Tweens::NewSequence()
+                             .Append(FloatTo(a, 1.f, 10.f / 60.f).OnComplete(unload))
+                             .AppendCallback(Mark("sequence callback after the step"));
+                break;
+            case From::DelayedCall: caller = Tweens::DelayedCall(10.f / 60.f, unload); break;
+        }
+        Tween after = FloatTo(later, 1.f, 1.f).OnComplete(Mark("after done"));
+        Step(10);
+        EXPECT_GT(asked, 0);
+        EXPECT_FALSE(before.IsActive());
+        EXPECT_FALSE(caller.IsActive());
+        EXPECT_FALSE(after.IsActive());
+        if (c.how == How::CompleteAll) {
+            EXPECT_EQ(b, 1.f);
+            EXPECT_EQ(later, 1.f);
+            EXPECT_EQ(std::count(events.begin(), events.end(), "before done@10"), 1);
+            EXPECT_EQ(std::count(events.begin(), events.end(), "after done@10"), 1);
+        } else {
+            EXPECT_EQ(events, (Events{"a capture"}));
+        }
+        Step(60);
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+        // The manager works on as before.
+        float fresh = 0;
+        FloatTo(fresh, 1.f, 0.1f);
+        Step(6);
+        EXPECT_EQ(fresh, 1.f);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TweenTestSupport.h"
 
 using namespace platform;
@@ -19,6 +21,7 @@ struct TimingCase {
 TEST_F(TweenTiming, EndsOnTheExactFrameWithTheExactEndValueAndCompletesOnce) {
     const TimingCase cases[] = {
         {"0.4 s", 0, 0.4f, false, 1, 1, 24},
+        {"0.5 s", 0, 0.5f, false, 1, 1, 30},
         {"delay 0.25 + 0.4 s", 0.25f, 0.4f, false, 1, 1, 39},
         {"unscaled while time stands still", 0, 0.4f, true, 0, 1, 24},
         {"half game speed", 0, 0.4f, false, 0.5f, 1, 48},
@@ -53,6 +56,31 @@ TEST_F(TweenTiming, EndsOnTheExactFrameWithTheExactEndValueAndCompletesOnce) {
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(value, 0.1f);
     }
+}
+
+// An hour of frames through the tween clock alone (the rest of the frame loop adds nothing here).
+// Float frame times summed for an hour fall behind game time by about 0.2 ms.
+TEST_F(TweenTiming, EndlessLoopsKeepInStepWithGameTimeForAnHour) {
+    float restart = 0, yoyo = 0;
+    Tween r = FloatTo(restart, 1.f, 0.7f).SetEase(Ease::Linear).SetLoops(-1);
+    Tween y = FloatTo(yoyo, 1.f, 0.3f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    constexpr int kFrames = 60 * 60 * 60;
+    for (int i = 0; i < kFrames; ++i) {
+        Time::BeginFrame(1.0 / 60.0);
+        Tweens::Update();
+    }
+    const double now = Time::timeAsDouble();
+    ASSERT_NEAR(now, 3600.0, 1e-6);
+    EXPECT_NEAR(r.Elapsed(), now, 1e-9);
+    EXPECT_NEAR(y.Elapsed(), now, 1e-9);
+    // Where each loop stands after exactly `now` seconds of its own (float) duration.
+    const auto progress = [now](float duration, bool yoyo) {
+        const double d = duration, loops = std::floor(now / d), within = (now - loops * d) / d;
+        return yoyo && std::fmod(loops, 2.0) == 1.0 ? 1.0 - within : within;
+    };
+    EXPECT_NEAR(restart, progress(0.7f, false), 1e-5);
+    EXPECT_NEAR(yoyo, progress(0.3f, true), 1e-5);
+    EXPECT_TRUE(r.IsActive() && y.IsActive());
 }
 
 TEST_F(TweenTiming, GameTimeTweensHoldWhileTimeStandsStill) {

@@ -10,6 +10,7 @@
 #include "battle/LevelDatabase.h"
 #include "battle/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
+#include "menus/SaveProblemNotice.h"
 #include "notifications/NotificationService.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -18,6 +19,7 @@
 
 void LoadingManager::Awake() {
     _instance = this;
+    SaveProblemNotice::Install();
     NotificationService::Initialize();
 }
 

@@ -52,6 +52,7 @@ void EnsureChannel() {
 }  // namespace
 
 void NotificationService::Initialize() {
+    platform::NotificationBatch batch(Service());
     NotificationStrategy strategy;
     strategy.Type = NotificationStrategyTypes::MIXED;
     strategy.CancelExisting = true;
@@ -61,6 +62,7 @@ void NotificationService::Initialize() {
 }
 
 void NotificationService::CreateFromStrategy(const NotificationStrategy& notificationStrategy) {
+    platform::NotificationBatch batch(Service());
     EnsureChannel();
     if (notificationStrategy.CancelExisting) {
         CancelAll();

@@ -3,7 +3,9 @@
 // the game's own. Called at every launch and every match end (through the boot scene), so the
 // standing series always counts from the latest of them and replaces the one before.
 // Keeps no state: the schedule lives in the platform service. Every operation first registers
-// the channel if no channel with its identifier exists yet.
+// the channel if no channel with its identifier exists yet. Initialize and CreateFromStrategy run
+// as one batch of the service (LocalNotifications.h): on the desktop, one read and one write of
+// the reminders file however many reminders they schedule.
 #include <string>
 
 #include "notifications/NotificationStrategy.h"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "notifications/NotificationService.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/store/TempFolder.h"
 
 namespace {
 
@@ -157,6 +159,25 @@ TEST_F(NotificationTest, ChannelAttributes) {
         EXPECT_TRUE(channel.vibrationPattern.empty());
         EXPECT_EQ(static_cast<int>(channel.lockScreenVisibility), 0);
     }
+}
+
+// On the desktop the boot's scheduling costs one read and one write of the reminders file, on a
+// first boot and on every later one.
+TEST(NotificationFile, EachStartReadsAndWritesTheRemindersFileOnce) {
+    store_testing::TempFolder folder;
+    auto desktop = std::make_unique<platform::DesktopNotifications>(folder / "notifications.json");
+    platform::DesktopNotifications* service = desktop.get();
+    platform::LocalNotifications::SetCurrent(std::move(desktop));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        NotificationService::Initialize();
+        EXPECT_EQ(service->fileReads(), start);
+        EXPECT_EQ(service->fileWrites(), start);
+    }
+    platform::DesktopNotifications command(folder / "notifications.json");
+    EXPECT_EQ(command.Pending().size(), 5u);
+    EXPECT_EQ(command.GetChannels().size(), 1u);
+    platform::LocalNotifications::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -1,51 +1,91 @@
 #include "platform/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace platform {
 namespace {
 
-bool WriteAll(int fd, std::string_view data) {
+namespace fs = std::filesystem;
+
+// Empty on success, else the reason. A write that makes no progress without an error (a
+// device that takes nothing) is a short write, not a success.
+std::string WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) return fmt::format("short write ({} bytes not written)", data.size());
         data.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return {};
+}
+
+bool Fail(std::string* error, const fs::path& path, std::string_view step, std::string_view reason) {
+    if (error) *error = fmt::format("\"{}\": {} failed: {}", path.string(), step, reason);
+    return false;
+}
+
+bool WriteThrough(const fs::path& path, std::string_view bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Fail(error, path, "open", std::strerror(errno));
+    std::string failed = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && failed.empty()) failed = std::strerror(errno);
+    return failed.empty() || Fail(error, path, "write", failed);
 }
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
-    std::string pattern = file.string() + ".tmp-XXXXXX";
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::directory) return Fail(error, path, "write", "it is a folder");
+    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular && !ec)
+        return WriteThrough(path, bytes, error);
+    fs::path target = path;
+    if (status.type() == fs::file_type::regular && fs::is_symlink(fs::symlink_status(path, ec))) {
+        target = fs::canonical(path, ec);
+        if (ec) return Fail(error, path, "resolve", ec.message());
+    }
+
+    std::string pattern = target.string() + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+    if (fd < 0) return Fail(error, target, "create a temporary file", std::strerror(errno));
+    std::string step = "write";
+    std::string failed = WriteAll(fd, bytes);
+    if (failed.empty() && ::fsync(fd) != 0) {
+        step = "fsync";
+        failed = std::strerror(errno);
     }
-    const char* failed = nullptr;
-    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) failed = std::strerror(errno);
-    if (::close(fd) != 0 && !failed) failed = std::strerror(errno);
-    if (!failed && std::rename(name.data(), file.c_str()) != 0) failed = std::strerror(errno);
-    if (failed) {
-        error = failed;
+    if (::close(fd) != 0 && failed.empty()) {
+        step = "close";
+        failed = std::strerror(errno);
+    }
+    if (failed.empty() && std::rename(name.data(), target.c_str()) != 0) {
+        step = "rename";
+        failed = std::strerror(errno);
+    }
+    if (!failed.empty()) {
         ::unlink(name.data());
-        return false;
+        return Fail(error, target, step, failed);
     }
-    // The rename itself is durable only once the folder's entry is on disk.
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    // The rename itself is durable only once the folder's entry is on disk. Some file systems
+    // cannot flush a folder (EINVAL): the contents are in place, so that is no failure.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
+        const bool synced = ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS;
+        const int syncError = errno;
         ::close(dir);
+        if (!synced) return Fail(error, folder, "fsync of the folder", std::strerror(syncError));
     }
     return true;
 }

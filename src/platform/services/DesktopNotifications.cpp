@@ -24,31 +24,20 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-struct Schedule {
-    int nextId = 1;
+}  // namespace
+
+struct DesktopNotifications::Schedule {
+    std::int64_t nextId = 1;  // 1 to 2^31: the counter may stand just past the last identifier
     std::vector<NotificationChannel> channels;
     std::vector<ScheduledNotification> pending;
 };
 
-// Holds flock on "<file>.lock" for one operation. Exclusive even for reads, since a read may move
-// a damaged file aside. Best effort: without the lock file (read-only folder) the operation still runs.
-class ScheduleLock {
-public:
-    explicit ScheduleLock(const fs::path& file) {
-        _fd = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (_fd >= 0)
-            while (::flock(_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~ScheduleLock() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    ScheduleLock(const ScheduleLock&) = delete;
-    ScheduleLock& operator=(const ScheduleLock&) = delete;
+namespace {
 
-private:
-    int _fd = -1;
-};
+using Schedule = DesktopNotifications::Schedule;
+constexpr std::int64_t kLastId = std::numeric_limits<int>::max();
+// A vibration step longer than a minute is no pattern a phone plays.
+constexpr std::int64_t kMaxVibrationMs = 60'000;
 
 // ---- reading, with every value checked: anything unexpected makes the whole file damaged ----
 
@@ -93,6 +82,9 @@ NotificationChannel ChannelFrom(const json& j) {
     c.enableVibration = j.at("enableVibration").get<bool>();
     for (const json& ms : ArrayAt(j, "vibrationPattern")) {
         if (!ms.is_number_integer()) throw std::runtime_error("\"vibrationPattern\" holds a non-integer");
+        if (ms.is_number_unsigned() ? ms.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxVibrationMs)
+                                    : ms.get<std::int64_t>() < 0 || ms.get<std::int64_t>() > kMaxVibrationMs)
+            throw std::runtime_error("\"vibrationPattern\" holds a step out of range");
         c.vibrationPattern.push_back(ms.get<std::int64_t>());
     }
     c.lockScreenVisibility = EnumIn(j, "lockScreenVisibility", {LockScreenVisibility::Secret,
@@ -102,7 +94,7 @@ NotificationChannel ChannelFrom(const json& j) {
 
 ScheduledNotification NotificationFrom(const json& j) {
     ScheduledNotification n;
-    n.id = static_cast<int>(IntIn(j, "id", 1, std::numeric_limits<int>::max()));
+    n.id = static_cast<int>(IntIn(j, "id", 1, kLastId));
     n.channelId = j.at("channelId").get<std::string>();
     n.title = j.at("title").get<std::string>();
     n.text = j.at("text").get<std::string>();
@@ -113,12 +105,15 @@ ScheduledNotification NotificationFrom(const json& j) {
 Schedule Parse(const std::string& text) {
     const json j = json::parse(text);
     Schedule s;
-    s.nextId = static_cast<int>(IntIn(j, "nextId", 1, std::numeric_limits<int>::max()));
+    s.nextId = IntIn(j, "nextId", 1, kLastId + 1);
     for (const json& c : ArrayAt(j, "channels")) s.channels.push_back(ChannelFrom(c));
     for (const json& n : ArrayAt(j, "pending")) {
         s.pending.push_back(NotificationFrom(n));
+        for (std::size_t i = 0; i + 1 < s.pending.size(); ++i)
+            if (s.pending[i].id == s.pending.back().id)
+                throw std::runtime_error(fmt::format("identifier {} is used twice", s.pending.back().id));
         // An identifier handed out again would let the reminders command remove the wrong one.
-        s.nextId = std::max(s.nextId, s.pending.back().id + 1);
+        s.nextId = std::max<std::int64_t>(s.nextId, std::int64_t{s.pending.back().id} + 1);
     }
     return s;
 }
@@ -161,7 +156,7 @@ json ToJson(const ScheduledNotification& n) {
     return {{"id", n.id}, {"channelId", n.channelId}, {"title", n.title}, {"text", n.text}, {"fireTime", seconds}};
 }
 
-void Save(const fs::path& file, const Schedule& s) {
+bool Save(const fs::path& file, const Schedule& s) {
     json channels = json::array();
     for (const auto& c : s.channels) channels.push_back(ToJson(c));
     json pending = json::array();
@@ -170,64 +165,108 @@ void Save(const fs::path& file, const Schedule& s) {
     // Titles are data: bytes that are not UTF-8 are replaced rather than aborting the save.
     const std::string text = j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!AtomicFile::Write(file, text, error))
-        Debug::LogError(fmt::format("Notification schedule \"{}\" cannot be saved: {}", file.string(), error));
+    if (WriteFileAtomically(file, text, &error)) return true;
+    Debug::LogError(fmt::format("Notification schedule \"{}\" cannot be saved: {}", file.string(), error));
+    return false;
 }
 
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(fs::path file) : _file(std::move(file)) {}
 
+DesktopNotifications::~DesktopNotifications() {
+    if (_batchDepth > 0) {
+        _batchDepth = 1;
+        EndBatch();
+    }
+}
+
 fs::path DesktopNotifications::DefaultFile() { return DataDirectory::Get() / "notifications.json"; }
 
+// ---- batches ----
+
+// The lock on "<file>.lock" is held from the first call of a batch to its end, so the reminders
+// command never changes the file between this batch's read and its write. Exclusive even for
+// reads, since a read may move a damaged file aside. Best effort: without the lock file (a
+// read-only folder) the batch still runs.
+void DesktopNotifications::BeginBatch() {
+    if (_batchDepth++ > 0) return;
+    _lockFd = ::open((_file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_lockFd >= 0)
+        while (::flock(_lockFd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+}
+
+bool DesktopNotifications::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0) return true;
+    bool saved = true;
+    if (_cache && _changed) {
+        ++_fileWrites;
+        saved = Save(_file, *_cache);
+    }
+    _cache.reset();
+    _changed = false;
+    if (_lockFd >= 0) ::close(_lockFd);
+    _lockFd = -1;
+    return saved;
+}
+
+DesktopNotifications::Schedule& DesktopNotifications::Read() {
+    if (!_cache) {
+        ++_fileReads;
+        _cache = std::make_unique<Schedule>(Load(_file));
+    }
+    return *_cache;
+}
+
+// ---- operations: each one a batch, or part of the caller's ----
+
 std::vector<NotificationChannel> DesktopNotifications::GetChannels() {
-    ScheduleLock lock(_file);
-    return Load(_file).channels;
+    NotificationBatch batch(*this);
+    return Read().channels;
 }
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
-    ScheduleLock lock(_file);
-    Schedule s = Load(_file);
+    NotificationBatch batch(*this);
+    Schedule& s = Read();
     auto it = std::find_if(s.channels.begin(), s.channels.end(),
                            [&](const NotificationChannel& c) { return c.id == channel.id; });
     if (it != s.channels.end())
         *it = channel;
     else
         s.channels.push_back(channel);
-    Save(_file, s);
+    _changed = true;
 }
 
 int DesktopNotifications::SendNotification(const std::string& title, const std::string& text,
                                            NotificationTime fireTime, const std::string& channelId) {
-    ScheduleLock lock(_file);
-    Schedule s = Load(_file);
+    NotificationBatch batch(*this);
+    Schedule& s = Read();
     if (std::none_of(s.channels.begin(), s.channels.end(), [&](const auto& c) { return c.id == channelId; }))
         Debug::LogWarning(fmt::format("Notification \"{}\" is scheduled on unregistered channel \"{}\"", title, channelId));
-    const int id = s.nextId++;
+    const int id = NextNotificationId(s.nextId, s.pending);
     s.pending.push_back({id, channelId, title, text, std::chrono::floor<std::chrono::seconds>(fireTime)});
-    Save(_file, s);
+    _changed = true;
     return id;
 }
 
 void DesktopNotifications::CancelAll() {
-    ScheduleLock lock(_file);
-    Schedule s = Load(_file);
-    s.pending.clear();
-    Save(_file, s);
+    NotificationBatch batch(*this);
+    Read().pending.clear();
+    _changed = true;
 }
 
 std::vector<ScheduledNotification> DesktopNotifications::Pending() {
-    ScheduleLock lock(_file);
-    std::vector<ScheduledNotification> pending = Load(_file).pending;
+    NotificationBatch batch(*this);
+    std::vector<ScheduledNotification> pending = Read().pending;
     std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     return pending;
 }
 
 void DesktopNotifications::Remove(const std::vector<int>& ids) {
-    ScheduleLock lock(_file);
-    Schedule s = Load(_file);
-    std::erase_if(s.pending, [&](const auto& n) { return std::find(ids.begin(), ids.end(), n.id) != ids.end(); });
-    Save(_file, s);
+    NotificationBatch batch(*this);
+    std::erase_if(Read().pending, [&](const auto& n) { return std::find(ids.begin(), ids.end(), n.id) != ids.end(); });
+    _changed = true;
 }
 
 std::unique_ptr<LocalNotifications> MakeDesktopNotifications() {

@@ -1,6 +1,7 @@
 #include "platform/services/LocalNotifications.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -23,6 +24,28 @@ void LocalNotifications::SetCurrent(std::unique_ptr<LocalNotifications> service)
     CurrentService() = std::move(service);
 }
 
+int NextNotificationId(std::int64_t& next, const std::vector<ScheduledNotification>& pending) {
+    constexpr std::int64_t kLast = std::numeric_limits<int>::max();
+    const auto taken = [&](std::int64_t id) {
+        return std::any_of(pending.begin(), pending.end(), [&](const ScheduledNotification& n) { return n.id == id; });
+    };
+    std::int64_t id = std::clamp<std::int64_t>(next, 1, kLast + 1);
+    if (id > kLast || taken(id)) {
+        std::vector<int> ids;
+        ids.reserve(pending.size());
+        for (const auto& n : pending)
+            if (n.id > 0) ids.push_back(n.id);
+        std::sort(ids.begin(), ids.end());
+        id = 1;
+        for (const int used : ids) {
+            if (used > id) break;
+            if (used == id) ++id;
+        }
+    }
+    next = id + 1;
+    return static_cast<int>(id);
+}
+
 // Registering an identifier again replaces that channel's attributes, as the phone's service does.
 void MemoryNotifications::RegisterChannel(const NotificationChannel& channel) {
     ++_registerCount;
@@ -36,7 +59,7 @@ void MemoryNotifications::RegisterChannel(const NotificationChannel& channel) {
 
 int MemoryNotifications::SendNotification(const std::string& title, const std::string& text,
                                           NotificationTime fireTime, const std::string& channelId) {
-    const int id = _nextId++;
+    const int id = NextNotificationId(_nextId, _pending);
     _pending.push_back({id, channelId, title, text, fireTime});
     return id;
 }

@@ -2,6 +2,14 @@
 // The device's local-notification service: channels, notifications scheduled for a local time,
 // cancel all. Back ends: memory (tests, with a settable clock), desktop (a schedule file in the
 // data directory; `cartguard reminders` lists it and can deliver the due ones).
+//
+// Batches: the calls between BeginBatch() and the matching EndBatch() (use NotificationBatch)
+// form one change. A back end that keeps the schedule in a file reads it at most once in a batch
+// and writes it at most once, at the outermost EndBatch, so the game's scheduling at boot costs
+// one read and one write. Outside a batch every call is a batch of its own.
+//
+// Identifiers are positive and unique among the pending notifications. They count up from 1;
+// past the 32-bit limit they start again from the lowest identifier that is not pending.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -53,10 +61,31 @@ public:
     virtual std::vector<ScheduledNotification> Pending() = 0;
     // The service's idea of "now" (the memory back end's clock can be set).
     virtual NotificationTime Now() { return NotificationClock::now(); }
+    // Batches nest; only the outermost EndBatch ends one. EndBatch returns false when the
+    // batch's changes could not be kept (the error is in the log).
+    virtual void BeginBatch() {}
+    virtual bool EndBatch() { return true; }
 
     static LocalNotifications& Current();
     static void SetCurrent(std::unique_ptr<LocalNotifications> service);
 };
+
+// Holds a batch open for its lifetime.
+class NotificationBatch {
+public:
+    explicit NotificationBatch(LocalNotifications& service) : _service(service) { _service.BeginBatch(); }
+    ~NotificationBatch() { _service.EndBatch(); }
+    NotificationBatch(const NotificationBatch&) = delete;
+    NotificationBatch& operator=(const NotificationBatch&) = delete;
+
+private:
+    LocalNotifications& _service;
+};
+
+// The identifier for a new notification, given the counter `next` (1 to 2^31) and what is
+// pending: `next` itself while it is a free 32-bit identifier, else the lowest free one. Advances
+// `next` past the identifier handed out.
+int NextNotificationId(std::int64_t& next, const std::vector<ScheduledNotification>& pending);
 
 class MemoryNotifications : public LocalNotifications {
 public:
@@ -75,7 +104,7 @@ private:
     std::vector<NotificationChannel> _channels;
     std::vector<ScheduledNotification> _pending;
     NotificationTime _now = NotificationClock::now();
-    int _nextId = 1;
+    std::int64_t _nextId = 1;
     int _registerCount = 0;
 };
 

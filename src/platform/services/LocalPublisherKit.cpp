@@ -43,23 +43,36 @@ void LocalPublisherKit::GameFinished(bool completed, int score, int levelNumber)
 void LocalPublisherKit::Haptic(HapticTypes kind) { _haptics.Play(kind); }
 
 // One write() per line on an O_APPEND descriptor: lines from two processes never interleave,
-// and a crash leaves at worst the last line missing.
-void LocalPublisherKit::Append(const std::string& line) {
+// and a crash leaves at worst the last line missing. A short write (a full disk) is taken back,
+// so that the next line does not start in the middle of this one.
+bool LocalPublisherKit::Append(const std::string& line) {
     const std::string text = line + "\n";
+    std::string failure;
     const int fd = ::open(_eventLog.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    if (ok) {
+    if (fd < 0) {
+        failure = fmt::format("open failed: {}", std::strerror(errno));
+    } else {
         ssize_t n;
         do n = ::write(fd, text.data(), text.size());
         while (n < 0 && errno == EINTR);
-        ok = n == static_cast<ssize_t>(text.size());
+        if (n < 0) {
+            failure = fmt::format("write failed: {}", std::strerror(errno));
+        } else if (static_cast<std::size_t>(n) != text.size()) {
+            failure = fmt::format("short write ({} of {} bytes)", n, text.size());
+            const off_t end = ::lseek(fd, 0, SEEK_CUR);
+            if (end >= n && ::ftruncate(fd, end - n) != 0) failure += ", and the partial line stays";
+        }
+        if (::close(fd) != 0 && failure.empty()) failure = fmt::format("close failed: {}", std::strerror(errno));
     }
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    if (!ok && !_warned) {
-        _warned = true;
-        Debug::LogWarning(fmt::format("Event log \"{}\" cannot be written: {}", _eventLog.string(), std::strerror(error)));
+    if (failure.empty()) {
+        _failing = false;
+        return true;
     }
+    ++_failedWrites;
+    if (!_failing)
+        Debug::LogWarning(fmt::format("Event log \"{}\" cannot be written: {}", _eventLog.string(), failure));
+    _failing = true;
+    return false;
 }
 
 std::unique_ptr<PublisherKit> MakeLocalPublisherKit() {

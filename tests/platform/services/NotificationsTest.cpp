@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -132,6 +133,14 @@ TEST_F(ServicesDesktopNotifications, ADamagedFileIsMovedAsideAndCountsAsEmpty) {
         R"({"nextId": 2, "channels": [{"id": "c", "name": "n", "description": "d", "importance": 7, "group": "",
             "canBypassDnd": false, "canShowBadge": false, "enableLights": false, "enableVibration": false,
             "vibrationPattern": [], "lockScreenVisibility": 0}], "pending": []})",  // no such importance
+        R"({"nextId": 2147483649, "channels": [], "pending": []})",                       // past the counter's limit
+        R"({"nextId": 2, "channels": [], "pending": [{"id": 2147483648, "channelId": "c", "title": "t", "text": "x", "fireTime": 1}]})",
+        R"({"nextId": 2, "channels": [], "pending": [{"id": 0, "channelId": "c", "title": "t", "text": "x", "fireTime": 1}]})",
+        R"({"nextId": 9, "channels": [], "pending": [{"id": 4, "channelId": "c", "title": "t", "text": "x", "fireTime": 1},
+            {"id": 4, "channelId": "c", "title": "u", "text": "x", "fireTime": 2}]})",      // one identifier twice
+        R"({"nextId": 2, "channels": [{"id": "c", "name": "n", "description": "d", "importance": 3, "group": "",
+            "canBypassDnd": false, "canShowBadge": false, "enableLights": false, "enableVibration": true,
+            "vibrationPattern": [100, -5], "lockScreenVisibility": 0}], "pending": []})",  // a negative vibration step
     };
     store_testing::WriteFile(file, good);
     ASSERT_EQ(platform::DesktopNotifications(file).Pending().size(), 1u) << "the well-formed file reads";
@@ -156,6 +165,96 @@ TEST_F(ServicesDesktopNotifications, ADamagedFileIsMovedAsideAndCountsAsEmpty) {
         service.SendNotification("fresh", "x", T0, "c");
         EXPECT_EQ(Titles(service), std::vector<std::string>{"fresh"});
     }
+}
+
+// The game's scheduling at boot is one batch: one read, one write, whatever it does inside.
+TEST_F(ServicesDesktopNotifications, ABatchReadsTheFileOnceAndWritesItOnce) {
+    platform::DesktopNotifications service(file);
+    EXPECT_TRUE(service.Pending().empty());
+    EXPECT_EQ(service.fileReads(), 1);
+    EXPECT_EQ(service.fileWrites(), 0) << "a read changes nothing";
+    service.RegisterChannel(GameChannel());
+    EXPECT_EQ(service.fileReads(), 2) << "outside a batch each call reads afresh";
+    EXPECT_EQ(service.fileWrites(), 1);
+    const std::string before = store_testing::ReadFile(file);
+
+    service.BeginBatch();
+    if (service.GetChannels().empty()) service.RegisterChannel(GameChannel());
+    service.CancelAll();
+    for (int day = 1; day <= 5; ++day) service.SendNotification("day " + std::to_string(day), "t", T0 + day * 24h, "cartguardchannel");
+    {
+        platform::NotificationBatch nested(service);
+        service.SendNotification("nested", "t", T0, "cartguardchannel");
+    }
+    EXPECT_EQ(service.Pending().size(), 6u);
+    EXPECT_EQ(store_testing::ReadFile(file), before) << "nothing written before the batch ends";
+    EXPECT_TRUE(service.EndBatch());
+    EXPECT_EQ(service.fileReads(), 3);
+    EXPECT_EQ(service.fileWrites(), 2);
+
+    platform::DesktopNotifications other(file);
+    EXPECT_EQ(other.Pending().size(), 6u);
+    EXPECT_EQ(other.GetChannels().size(), 1u);
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(ServicesDesktopNotifications, AScheduleThatCannotBeSavedIsReported) {
+    store_testing::WriteFile(folder / "not-a-folder", "x");
+    platform::DesktopNotifications service(folder / "not-a-folder" / "notifications.json");
+    service.BeginBatch();
+    service.SendNotification("lost", "t", T0, "cartguardchannel");
+    EXPECT_FALSE(service.EndBatch());
+    ASSERT_FALSE(log.entries().empty());
+    EXPECT_EQ(log.entries().back().level, platform::LogLevel::Error);
+    EXPECT_TRUE(log.ContainsText("cannot be saved")) << log.entries().back().message;
+    EXPECT_EQ(store_testing::ReadFile(folder / "not-a-folder"), "x");
+}
+
+// Identifiers at the 32-bit limit: never negative, never one already pending.
+TEST(ServicesNotificationIds, StayPositiveAndUniqueAtTheLimit) {
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    struct Case {
+        std::int64_t next;
+        std::vector<int> pending;
+        int id;
+        std::int64_t nextAfter;
+    };
+    const Case cases[] = {
+        {1, {}, 1, 2},
+        {7, {1, 2}, 7, 8},
+        {kMax - 1, {}, static_cast<int>(kMax - 1), kMax},
+        {kMax, {}, static_cast<int>(kMax), kMax + 1},
+        {kMax + 1, {}, 1, 2},
+        {kMax + 1, {1, 2, 4, static_cast<int>(kMax)}, 3, 4},
+        {kMax + 50, {2}, 1, 2},
+        {3, {1, 3}, 2, 3},  // the counter stands on a pending one (after a wrap)
+        {0, {}, 1, 2},
+        {-9, {1}, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.next));
+        std::vector<platform::ScheduledNotification> pending;
+        for (const int id : c.pending) pending.push_back({id, "c", "t", "x", T0});
+        std::int64_t next = c.next;
+        EXPECT_EQ(platform::NextNotificationId(next, pending), c.id);
+        EXPECT_EQ(next, c.nextAfter);
+    }
+}
+
+TEST_F(ServicesDesktopNotifications, AScheduleAtTheIdentifierLimitGoesOn) {
+    store_testing::WriteFile(file, R"({"nextId": 2147483646, "channels": [], "pending": [
+        {"id": 2147483647, "channelId": "c", "title": "last", "text": "x", "fireTime": 1900000000},
+        {"id": 1, "channelId": "c", "title": "first", "text": "x", "fireTime": 1900000000}]})");
+    std::vector<int> ids;
+    {
+        platform::DesktopNotifications service(file);
+        service.RegisterChannel(GameChannel());
+        for (int i = 0; i < 3; ++i) ids.push_back(service.SendNotification("new", "x", T0, "cartguardchannel"));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{2, 3, 4})) << "past the highest pending one the counter starts again at the lowest free";
+    platform::DesktopNotifications again(file);
+    EXPECT_EQ(again.Pending().size(), 5u) << "the file still reads";
+    EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
 }
 
 }  // namespace

@@ -65,4 +65,24 @@ TEST(ServicesPublisherKit, LocalKitAppendsOneJsonLinePerEvent) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+// A failed write is counted and warned about once per run of failures; the game goes on.
+TEST(ServicesPublisherKit, LocalKitReportsEveryEventThatDoesNotReachTheLog) {
+    platform::SetLogQuiet(true);
+    platform::LogCapture log;
+    store_testing::TempFolder folder;
+    std::filesystem::create_directory(folder / "a-folder");
+    for (const std::filesystem::path& path : {std::filesystem::path("/dev/full"), folder / "a-folder"}) {
+        SCOPED_TRACE(path.string());
+        log.Clear();
+        platform::LocalPublisherKit kit(path);
+        kit.GameStarted(1);
+        kit.GameFinished(false, 0, 1);
+        EXPECT_EQ(kit.failedWrites(), 2);
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Warning);
+        EXPECT_TRUE(log.ContainsText(path.string()));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "a-folder"));
+}
+
 }  // namespace

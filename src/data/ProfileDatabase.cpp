@@ -1,6 +1,7 @@
 #include "data/ProfileDatabase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -18,6 +19,16 @@ void WriteInt(std::string_view key, std::int32_t value) {
     Store().SetInt(key, value);
 }
 
+// A count never reads below zero, whatever the file holds.
+std::int32_t ReadCount(std::string_view key) { return std::max(ReadInt(key), 0); }
+
+// a + b held within the 32-bit range.
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 std::string ProfileDatabase::GetProfileName() {
@@ -31,7 +42,7 @@ void ProfileDatabase::SetProfileName(const std::string& name) {
 std::int32_t ProfileDatabase::GetProfileIcon() { return ReadInt(PROFILE_ICON_KEY); }
 void ProfileDatabase::SetProfileIcon(std::int32_t index) { WriteInt(PROFILE_ICON_KEY, index); }
 
-std::int32_t ProfileDatabase::GetTrophiesCount() { return ReadInt(TROPHIES_COUNT_KEY); }
+std::int32_t ProfileDatabase::GetTrophiesCount() { return ReadCount(TROPHIES_COUNT_KEY); }
 void ProfileDatabase::SetTrophiesCount(std::int32_t newTrophiesCount) {
     WriteInt(TROPHIES_COUNT_KEY, std::max(newTrophiesCount, 0));
 }
@@ -41,21 +52,24 @@ void ProfileDatabase::SetHighestTrophiesCount(std::int32_t newTrophiesCount) {
     WriteInt(HIGHEST_TROPHIES_COUNT_KEY, newTrophiesCount);
 }
 
-std::int32_t ProfileDatabase::GetVictoriesCount() { return ReadInt(VICTORIES_COUNT_KEY); }
-void ProfileDatabase::AddVictory() { WriteInt(VICTORIES_COUNT_KEY, GetVictoriesCount() + 1); }
+std::int32_t ProfileDatabase::GetVictoriesCount() { return ReadCount(VICTORIES_COUNT_KEY); }
+void ProfileDatabase::AddVictory() { WriteInt(VICTORIES_COUNT_KEY, SaturatingAdd(GetVictoriesCount(), 1)); }
 
-std::int32_t ProfileDatabase::GetDefeatsCount() { return ReadInt(DEFEATS_COUNT_KEY); }
-void ProfileDatabase::AddDefeat() { WriteInt(DEFEATS_COUNT_KEY, GetDefeatsCount() + 1); }
+std::int32_t ProfileDatabase::GetDefeatsCount() { return ReadCount(DEFEATS_COUNT_KEY); }
+void ProfileDatabase::AddDefeat() { WriteInt(DEFEATS_COUNT_KEY, SaturatingAdd(GetDefeatsCount(), 1)); }
 
-std::int32_t ProfileDatabase::GetCoinCount() { return ReadInt(COIN_COUNT_KEY); }
+std::int32_t ProfileDatabase::GetCoinCount() { return ReadCount(COIN_COUNT_KEY); }
 void ProfileDatabase::SetCoinCount(std::int32_t coinCount) { WriteInt(COIN_COUNT_KEY, std::max(coinCount, 0)); }
 
 std::int32_t ProfileDatabase::GetGemCount() { return ReadInt(GEM_COUNT_KEY); }
 void ProfileDatabase::SetGemCount(std::int32_t gemCount) { WriteInt(GEM_COUNT_KEY, gemCount); }
 
-std::int32_t ProfileDatabase::GetMoneyInGameCount() { return ReadInt(MONEY_IN_GAME_COUNT_KEY); }
+std::int32_t ProfileDatabase::GetMoneyInGameCount() { return ReadCount(MONEY_IN_GAME_COUNT_KEY); }
 void ProfileDatabase::SetMoneyInGameCount(std::int32_t moneyInGame) {
     WriteInt(MONEY_IN_GAME_COUNT_KEY, std::max(moneyInGame, 0));
+}
+void ProfileDatabase::AddMoneyInGame(std::int32_t amount) {
+    SetMoneyInGameCount(SaturatingAdd(GetMoneyInGameCount(), amount));
 }
 
 std::int32_t ProfileDatabase::GetCurrentArena() { return ReadInt(CURRENT_ARENA_KEY); }

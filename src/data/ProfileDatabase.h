@@ -1,8 +1,12 @@
 #pragma once
 // The player's profile in the persistent store. Every operation reads or writes exactly one key,
 // straight through (nothing is cached); an absent key reads as its default. Only coins, trophies
-// and match money are clamped (a negative value is stored as 0); gems are stored unchanged, so
-// callers check the balance before spending.
+// and match money are clamped when written (a negative value is stored as 0); gems are stored
+// unchanged, so callers check the balance before spending.
+//
+// Range checks where the save is read: the counts (trophies, coins, match money, victories,
+// defeats) read as 0 when the file holds a negative value. Additions saturate: a counter at
+// INT32_MAX stays there instead of wrapping to a negative count.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,20 +48,20 @@ public:
     static std::int32_t GetProfileIcon();
     static void SetProfileIcon(std::int32_t index);
 
-    static std::int32_t GetTrophiesCount();
+    static std::int32_t GetTrophiesCount();  // never below 0
     static void SetTrophiesCount(std::int32_t newTrophiesCount);  // negative stored as 0
 
     // Not maintained by SetTrophiesCount: the win screen raises it when beaten.
     static std::int32_t GetHighestTrophiesCount();
     static void SetHighestTrophiesCount(std::int32_t newTrophiesCount);
 
-    static std::int32_t GetVictoriesCount();
-    static void AddVictory();
+    static std::int32_t GetVictoriesCount();  // never below 0
+    static void AddVictory();                 // stays at INT32_MAX once there
 
-    static std::int32_t GetDefeatsCount();
-    static void AddDefeat();
+    static std::int32_t GetDefeatsCount();  // never below 0
+    static void AddDefeat();               // stays at INT32_MAX once there
 
-    static std::int32_t GetCoinCount();
+    static std::int32_t GetCoinCount();  // never below 0
     static void SetCoinCount(std::int32_t coinCount);  // negative stored as 0
 
     static std::int32_t GetGemCount();
@@ -65,6 +69,8 @@ public:
 
     static std::int32_t GetMoneyInGameCount();
     static void SetMoneyInGameCount(std::int32_t moneyInGame);  // negative stored as 0
+    // The match money plus `amount` (which may be negative), held within 0 and INT32_MAX.
+    static void AddMoneyInGame(std::int32_t amount);
 
     static std::int32_t GetCurrentArena();
     static void SetCurrentArena(std::int32_t arenaIndex);

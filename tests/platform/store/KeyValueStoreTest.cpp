@@ -303,6 +303,28 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// Rows the game never writes read as absent: a value past the 32-bit range, a value of the
+// wrong type, an unknown kind.
+TEST_F(StoreSqlite, StoredValuesOutsideTheirRangeReadAsTheDefault) {
+    const auto file = folder / "save.db";
+    platform::SqliteStore::Open(file)->SetInt("coin-count", 1);
+    {
+        RawFile raw(file);
+        ASSERT_EQ(sqlite3_exec(raw.db,
+                               "INSERT INTO entries VALUES ('big', 0, 2147483648, NULL), ('small', 0, -2147483649, NULL),"
+                               "('limit', 0, 2147483647, NULL), ('text', 0, 'seven', NULL), ('real', 0, 1.5, NULL),"
+                               "('odd-kind', 5, 3, 'x')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    auto store = platform::SqliteStore::Open(file);
+    for (const char* key : {"big", "small", "text", "real", "odd-kind"}) EXPECT_EQ(store->GetInt(key, -4), -4) << key;
+    EXPECT_EQ(store->GetInt("limit"), 2147483647);
+    EXPECT_EQ(store->GetString("odd-kind", "none"), "none");
+    for (const auto& e : store->Entries()) EXPECT_NE(e.key, "odd-kind");
+    EXPECT_TRUE(log.entries().empty());
+}
+
 // A save in either UTF-16 byte order, as another SQLite tool may have made it, is the player's
 // save all the same: kept, read as UTF-8, written in its own encoding.
 TEST_F(StoreSqlite, ASaveInUtf16IsKeptAndReadCorrectly) {

@@ -56,7 +56,7 @@ void InGameMenuController::SetMonsterRemaining(int monsterR) {
 }
 
 void InGameMenuController::AddMoney(int value) {
-    ProfileDatabase::SetMoneyInGameCount(ProfileDatabase::GetMoneyInGameCount() + value);
+    ProfileDatabase::AddMoneyInGame(value);
     RefreshProfileData();
 }
 

@@ -6,5 +6,5 @@
 void WinMenuController::Win() {
     if (DataState::gameState == GameState::WIN) return;
     DataState::gameState = GameState::WIN;
-    LevelDatabase::SetCurrentLevel(LevelDatabase::GetCurrentLevel() + 1);
+    LevelDatabase::RaiseCurrentLevel();
 }

@@ -210,8 +210,8 @@ TEST_F(LevelTableTest, SampledDesignsMatchTheDesignersSheetCellByCell) {
 TEST_F(LevelTableTest, LoopLevelCyclesEveryTenLevels) {
     const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
         {1, 1}, {4, 4}, {5, 5}, {10, 10}, {11, 1}, {14, 4}, {20, 10}, {21, 1}, {99, 9}, {100, 10},
-        // A corrupt stored level still picks a design.
-        {0, 10}, {-3, 7},
+        // A corrupt stored level reads as level 1.
+        {0, 1}, {-3, 1},
     };
     for (const auto& [level, loopLevel] : cases) {
         LevelDatabase::SetCurrentLevel(level);

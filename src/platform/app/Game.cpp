@@ -19,7 +19,6 @@
 #include "platform/services/PublisherKit.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/tween/Tweens.h"
 
 namespace platform {
 namespace {
@@ -33,9 +32,6 @@ void SetUpServices(const Options& options) {
     PublisherKit::SetCurrent(MakeLocalPublisherKit());
     // The quiet moment of a scene load is when the save folds its log back into the file.
     SceneManager::AddSceneLoadedListener([](Scene&) { KeyValueStore::Current().Checkpoint(); });
-    // Nothing of a scene outlives it: an animation that is not bound to an object could still
-    // call into one.
-    SceneManager::AddSceneUnloadingListener([](Scene&) { Tweens::KillAll(); });
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     Random::InitState(seed);
     if (!options.seed) Debug::Log("Random seed " + std::to_string(seed));

@@ -7,6 +7,7 @@
 
 #include "battle/HealthBarController.h"
 #include "battle/MonsterController.h"
+#include "battle/PhysicsLayers.h"
 #include "content/ContentKit.h"
 #include "platform/assets/Resources.h"
 #include "platform/physics/Rigidbody.h"
@@ -80,6 +81,8 @@ GameObject* Monster(int type, Transform* parent) {
     auto& collider = root->AddComponent<platform::SphereCollider>();
     collider.isTrigger = true;
     collider.radius = t.size * 0.4f;
+    collider.categoryBits = Layers::Monster;
+    collider.maskBits = Layers::MonsterMask;
     root->AddComponent<platform::Rigidbody>().isKinematic = true;
 
     auto& monster = root->AddComponent<MonsterController>();

@@ -14,6 +14,11 @@ public:
 
     ColliderShape WorldShape() const override;
     void Describe(nlohmann::json& out) const override;
+
+protected:
+    OutlineSettings outlineSettings() const override {
+        return {size.x, size.y, size.z, center.x, center.y, center.z, 0.f, 0.f};
+    }
 };
 
 }  // namespace platform

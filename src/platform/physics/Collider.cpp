@@ -29,6 +29,8 @@ bool Collider::inWorld() const {
 void Collider::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
     out["isTrigger"] = isTrigger;
+    out["categoryBits"] = categoryBits;
+    out["maskBits"] = maskBits;
 }
 
 }  // namespace platform

@@ -10,6 +10,13 @@
 //
 // Colliders are ordered by registration (creation order); every query and every batch of events
 // uses that order, which keeps runs deterministic.
+//
+// Category and mask: a collider belongs to the layers set in categoryBits and is willing to meet
+// the layers set in maskBits (as Box2D's filter). Two colliders can enter only when each one's
+// category is in the other's mask; a query finds a collider only when its category is in the
+// query's mask. The engine names no layer: the game defines its own bits. A change of either
+// takes effect at the next step or query.
+#include <array>
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -26,6 +33,13 @@ public:
     // A trigger reports enters (OnTriggerEnter) with every collider it meets; see Physics.h.
     bool isTrigger = false;
 
+    std::uint32_t categoryBits = 0x0001;
+    std::uint32_t maskBits = 0xFFFFFFFF;
+    // Whether this pair may meet at all (categories and masks, both ways).
+    bool AcceptsPairWith(const Collider& other) const {
+        return (categoryBits & other.maskBits) != 0 && (other.categoryBits & maskBits) != 0;
+    }
+
     // The rigid body that moves this collider: on its object or the nearest one above it.
     Rigidbody* attachedRigidbody() const;
 
@@ -39,16 +53,25 @@ public:
 
 protected:
     Collider();
+    // The collider's own settings that, with its transform, make its outline (size, radius,
+    // centre...). The world compares them with those it placed the outline from, so changing one
+    // between steps is seen like a move.
+    using OutlineSettings = std::array<float, 8>;
+    virtual OutlineSettings outlineSettings() const = 0;
 
 private:
     friend class PhysicsWorld;
-    // Kept by PhysicsWorld between syncs.
+    // Kept by PhysicsWorld (see PhysicsWorld.cpp, "placing").
     std::uint64_t _serial = 0;
-    int _proxy = -1;  // node in the broad-phase tree, -1 while out of the world
+    int _proxy = -1;   // node in the broad-phase tree of its layer, -1 while out of the world
+    int _layer = -1;   // which tree holds the node
     bool _listed = false;
     bool _warnedNonFinite = false;
     Rigidbody* _body = nullptr;  // the simulated rigid body moving it this step, if any
-    ColliderShape _shape;        // outline at the start of the step (or at the last query)
+    ColliderShape _shape;        // outline as last placed: at the end of the last step, or later
+    Matrix4 _placedMatrix{0.f};  // the transform and settings _shape was made from
+    OutlineSettings _placedSettings{};
+    Vector2 _placedLower{0.f}, _placedUpper{0.f};  // bounds of _shape
     Vector2 _motion{0.f};        // plane displacement during the current step
     Vector2 _sweptLower{0.f}, _sweptUpper{0.f};
 };

@@ -1,10 +1,11 @@
 #include "platform/physics/PhysicsWorld.h"
 
-// Sections: registry, sync and motion, pair finding, delivery, queries.
+// Sections: registry, placing, motion, pair finding, delivery, queries.
 #include <algorithm>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <cassert>
+#include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -27,10 +28,26 @@ b2AABB Box(Vector2 lo, Vector2 hi) {
     return box;
 }
 
+bool BoundsOverlap(Vector2 loA, Vector2 hiA, Vector2 loB, Vector2 hiB) {
+    return loA.x <= hiB.x + kTouchTolerance && loB.x <= hiA.x + kTouchTolerance && loA.y <= hiB.y + kTouchTolerance &&
+           loB.y <= hiA.y + kTouchTolerance;
+}
+
 // Does `a`, moved by `offset` relative to `b`, overlap `b`? With `swept`, anywhere along that
 // motion: GJK then runs on the point cloud of a's outline at both ends, whose convex hull is
 // exactly the area a passes over.
 bool Overlaps(const ColliderShape& a, Vector2 offset, bool swept, const ColliderShape& b) {
+    if (a.count == 1 && b.count == 1) {
+        // Two circles (most of a battle: shots and monsters): the distance from b's centre to the
+        // segment a's centre travels, against the sum of the radii.
+        const Vector2 from = swept ? a.points[0] : a.points[0] + offset;
+        const Vector2 along = swept ? offset : Vector2(0.f);
+        const float length2 = glm::dot(along, along);
+        const float t = length2 > 0.f ? glm::clamp(glm::dot(b.points[0] - from, along) / length2, 0.f, 1.f) : 0.f;
+        const float reach = a.radius + b.radius + kTouchTolerance;
+        const Vector2 gap = from + t * along - b.points[0];
+        return glm::dot(gap, gap) <= reach * reach;
+    }
     b2Vec2 cloudA[2 * ColliderShape::kMaxPoints];
     b2Vec2 cloudB[ColliderShape::kMaxPoints];
     int n = 0;
@@ -61,21 +78,17 @@ bool LiveInActiveScene(const GameObject* go) {
 
 void Send(GameObject& target, Collider& other) {
     for (Behaviour* b : target.GetComponents<Behaviour>())
-        if (b->enabled) b->OnTriggerEnter(other);
+        if (b->enabled && b->hasStarted()) b->OnTriggerEnter(other);
 }
 }  // namespace
 
-struct PhysicsWorld::Tree {
+struct PhysicsWorld::Layer {
+    explicit Layer(std::uint32_t c) : category(c) {}
+    std::uint32_t category;
     b2DynamicTree tree;
-    std::vector<Collider*> found;
-    bool QueryCallback(int32 proxyId) {
-        found.push_back(static_cast<Collider*>(tree.GetUserData(proxyId)));
-        return true;
-    }
-    void Query(Vector2 lo, Vector2 hi) {
-        found.clear();
-        tree.Query(this, Box(lo, hi));
-    }
+    // This step's: colliders in the world, those with a body, and the layer's place in the order
+    // that decides which side of a two-body pair between layers looks for it (fewer searchers first).
+    int members = 0, searchers = 0, rank = 0;
 };
 
 struct PhysicsWorld::Enter {
@@ -92,7 +105,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : _tree(std::make_unique<Tree>()) {}
+PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& c) {
@@ -103,52 +116,108 @@ void PhysicsWorld::Add(Collider& c) {
 
 void PhysicsWorld::Remove(Collider& c) {
     if (!c._listed) return;
-    if (c._proxy >= 0) _tree->tree.DestroyProxy(c._proxy);
-    c._proxy = -1;
+    Unplace(c);
     c._listed = false;
     auto it = std::lower_bound(_colliders.begin(), _colliders.end(), c._serial,
                                [](const Collider* x, std::uint64_t s) { return x->_serial < s; });
     if (it != _colliders.end() && *it == &c) _colliders.erase(it);
 }
 
-void PhysicsWorld::Add(Rigidbody& b) { _bodies.push_back(&b); }
+void PhysicsWorld::Add(Rigidbody& b) {
+    _bodies.push_back(&b);
+    _bodyOwnersStale = true;
+}
 
-void PhysicsWorld::Remove(Rigidbody& b) { std::erase(_bodies, &b); }
+void PhysicsWorld::Remove(Rigidbody& b) {
+    std::erase(_bodies, &b);
+    _bodyOwnersStale = true;
+}
+
+// The body that moves a collider: on its object or the nearest one above it, as
+// Collider::attachedRigidbody finds it, but from a table of the objects that carry a body
+// (rebuilt when bodies come or go) instead of a search through every component on the way.
+Rigidbody* PhysicsWorld::BodyOf(const Collider& c) {
+    if (_bodyOwnersStale) {
+        _bodyOwners.clear();
+        for (Rigidbody* b : _bodies)
+            if (b->gameObject()) _bodyOwners.push_back({b->gameObject(), b});
+        // Stable: of two bodies on one object, the one registered first comes first, as
+        // GetComponent would find it.
+        std::stable_sort(_bodyOwners.begin(), _bodyOwners.end(),
+                         [](const auto& x, const auto& y) { return std::less<>()(x.first, y.first); });
+        _bodyOwnersStale = false;
+    }
+    for (const GameObject* o = c.gameObject(); o; o = o->parentObject()) {
+        auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), o,
+                                   [](const auto& entry, const GameObject* key) { return std::less<>()(entry.first, key); });
+        if (it != _bodyOwners.end() && it->first == o) return it->second;
+    }
+    return nullptr;
+}
 
 void PhysicsWorld::Reset() { _touching.clear(); }
 
-// ---- sync and motion ----
+// ---- placing ----
+// Invariant between steps: a collider in the world has a node in the tree of its category, whose
+// box contains its outline `_shape`, made from the transform matrix and settings kept beside it.
+// If those still match, the outline is still right and nothing is rebuilt.
 
-void PhysicsWorld::Sync() {
-    for (Collider* c : _colliders) {
-        bool in = c->inWorld();
-        ColliderShape shape;
-        if (in) {
-            shape = c->WorldShape();
-            if (!shape.finite()) {
-                if (!c->_warnedNonFinite)
-                    Debug::LogWarning("Collider on '" + c->gameObject()->path() +
-                                      "' has a transform that is not a number; it stays out of the physics world");
-                c->_warnedNonFinite = true;
-                in = false;
-            }
-        }
-        if (!in) {
-            if (c->_proxy >= 0) _tree->tree.DestroyProxy(c->_proxy);
-            c->_proxy = -1;
-            continue;
-        }
-        c->_shape = shape;
-        c->_motion = Vector2(0.f);
-        c->_sweptLower = shape.lowerBound();
-        c->_sweptUpper = shape.upperBound();
-        const b2AABB box = Box(c->_sweptLower, c->_sweptUpper);
-        if (c->_proxy < 0)
-            c->_proxy = _tree->tree.CreateProxy(box, c);
-        else
-            _tree->tree.MoveProxy(c->_proxy, box, b2Vec2(0.f, 0.f));
-    }
+int PhysicsWorld::LayerIndex(std::uint32_t category) {
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+        if (_layers[i]->category == category) return static_cast<int>(i);
+    _layers.push_back(std::make_unique<Layer>(category));
+    return static_cast<int>(_layers.size()) - 1;
 }
+
+void PhysicsWorld::Unplace(Collider& c) {
+    if (c._proxy >= 0) _layers[static_cast<std::size_t>(c._layer)]->tree.DestroyProxy(c._proxy);
+    c._proxy = -1;
+}
+
+bool PhysicsWorld::Place(Collider& c) {
+    if (!c.inWorld()) {
+        Unplace(c);
+        return false;
+    }
+    const Matrix4& matrix = c.transform().localToWorldMatrix();
+    const Collider::OutlineSettings settings = c.outlineSettings();
+    const bool sameLayer = c._proxy >= 0 && _layers[static_cast<std::size_t>(c._layer)]->category == c.categoryBits;
+    if (sameLayer && matrix == c._placedMatrix && settings == c._placedSettings) return true;
+
+    const ColliderShape shape = c.WorldShape();
+    if (!shape.finite()) {
+        if (!c._warnedNonFinite)
+            Debug::LogWarning("Collider on '" + c.gameObject()->path() +
+                              "' has a transform that is not a number; it stays out of the physics world");
+        c._warnedNonFinite = true;
+        Unplace(c);
+        return false;
+    }
+    const Vector2 lo = shape.lowerBound(), hi = shape.upperBound();
+    if (!sameLayer) {
+        Unplace(c);
+        c._layer = LayerIndex(c.categoryBits);
+        c._proxy = _layers[static_cast<std::size_t>(c._layer)]->tree.CreateProxy(Box(lo, hi), &c);
+    } else {
+        // A walk of a few units leans the fattened box ahead; a jump (a teleport) does not, or
+        // the box would stretch over the whole jump.
+        Vector2 lean = shape.center - c._shape.center;
+        if (glm::length(lean) > glm::length(hi - lo)) lean = Vector2(0.f);
+        _layers[static_cast<std::size_t>(c._layer)]->tree.MoveProxy(c._proxy, Box(lo, hi), V(lean));
+    }
+    c._shape = shape;
+    c._placedMatrix = matrix;
+    c._placedSettings = settings;
+    c._placedLower = lo;
+    c._placedUpper = hi;
+    return true;
+}
+
+void PhysicsWorld::Refresh() {
+    for (Collider* c : _colliders) Place(*c);
+}
+
+// ---- motion ----
 
 void PhysicsWorld::MoveBodies(float dt) {
     for (Rigidbody* rb : _bodies) {
@@ -161,66 +230,134 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
 }
 
+// Every collider's step data is reset here; those moved by a simulated body are re-placed at the
+// end of their motion, with a box that covers the whole of it (so the tree finds swept pairs).
 void PhysicsWorld::Sweep() {
+    for (auto& layer : _layers) layer->members = layer->searchers = 0;
     for (Collider* c : _colliders) {
+        c->_body = nullptr;
         if (c->_proxy < 0) continue;
-        Rigidbody* rb = c->attachedRigidbody();
+        c->_motion = Vector2(0.f);
+        c->_sweptLower = c->_placedLower;
+        c->_sweptUpper = c->_placedUpper;
+        Rigidbody* rb = BodyOf(*c);
         c->_body = rb && rb->enabled ? rb : nullptr;
+        Layer& layer = *_layers[static_cast<std::size_t>(c->_layer)];
+        ++layer.members;
+        if (c->_body) ++layer.searchers;
         if (!c->_body || c->_body->isKinematic) continue;  // nothing but a simulated body moves during the step
         const ColliderShape end = c->WorldShape();
         if (!end.finite()) continue;
         c->_motion = end.center - c->_shape.center;
-        c->_sweptLower = glm::min(c->_sweptLower, end.lowerBound());
-        c->_sweptUpper = glm::max(c->_sweptUpper, end.upperBound());
-        _tree->tree.MoveProxy(c->_proxy, Box(c->_sweptLower, c->_sweptUpper), V(c->_motion));
+        c->_shape = end;
+        c->_placedMatrix = c->transform().localToWorldMatrix();
+        c->_placedLower = end.lowerBound();
+        c->_placedUpper = end.upperBound();
+        c->_sweptLower = glm::min(c->_sweptLower, c->_placedLower);
+        c->_sweptUpper = glm::max(c->_sweptUpper, c->_placedUpper);
+        _layers[static_cast<std::size_t>(c->_layer)]->tree.MoveProxy(c->_proxy, Box(c->_sweptLower, c->_sweptUpper),
+                                                                    V(c->_motion));
     }
 }
 
 // ---- pair finding ----
+// Each searcher (a collider with a body) asks the trees of the layers in its mask for what its
+// swept box meets. A pair is found once: by its body side; when both have bodies, by the side
+// whose layer ranks first (fewer searchers), or within one layer by the earlier registered. So a
+// crowd of monsters does not look for the shots among it when the shots look for them, and a
+// layer made only of searchers that rank first is not searched at all. Outlines are at the end
+// of the step; the motion relative to the other side is swept backwards from there.
 
-std::vector<PhysicsWorld::Enter> PhysicsWorld::FindEnters() {
-    std::vector<Enter> hits;
-    for (Collider* a : _colliders) {
-        if (a->_proxy < 0 || !a->_body) continue;
-        _tree->Query(a->_sweptLower, a->_sweptUpper);
-        for (Collider* b : _tree->found) {
-            if (b == a) continue;
-            if (b->_body && b->_serial < a->_serial) continue;  // that pair is b's to find
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (a->gameObject() == b->gameObject() || a->_body == b->_body) continue;
-            const Vector2 relative = a->_motion - b->_motion;
-            const bool still = relative.x == 0.f && relative.y == 0.f;
-            if (!Overlaps(a->_shape, relative, !still, b->_shape)) continue;
-            // A pair swept through each other within the step has entered, but is apart at its end.
-            const bool atEnd = still || Overlaps(a->_shape, relative, false, b->_shape);
-            Collider* first = a->_serial < b->_serial ? a : b;
-            Collider* second = first == a ? b : a;
-            hits.push_back({{first->_serial, second->_serial}, atEnd, first, second});
+struct PhysicsWorld::PairSearch {
+    PhysicsWorld& world;
+    Collider* a;
+    const b2DynamicTree* tree;
+
+    // For a pair of two searchers: does `x` look for it rather than `y`?
+    bool FoundBy(const Collider& x, const Collider& y) const {
+        if (x._layer == y._layer) return x._serial < y._serial;
+        return world._layers[static_cast<std::size_t>(x._layer)]->rank <
+               world._layers[static_cast<std::size_t>(y._layer)]->rank;
+    }
+
+    bool QueryCallback(int32 proxyId) {
+        Collider* b = static_cast<Collider*>(tree->GetUserData(proxyId));
+        if (b == a || (b->maskBits & a->categoryBits) == 0) return true;
+        ++world._stats.candidatePairs;
+        if (b->_body && FoundBy(*b, *a)) return true;  // that pair is b's to find
+        if (!a->isTrigger && !b->isTrigger) return true;
+        if (a->gameObject() == b->gameObject() || a->_body == b->_body) return true;
+        if (!BoundsOverlap(a->_sweptLower, a->_sweptUpper, b->_sweptLower, b->_sweptUpper)) return true;
+        ++world._stats.pairsTested;
+        const Vector2 relative = a->_motion - b->_motion;
+        const bool still = relative.x == 0.f && relative.y == 0.f;
+        if (!Overlaps(a->_shape, -relative, !still, b->_shape)) return true;
+        // A pair swept through each other within the step has entered, but is apart at its end.
+        const bool atEnd = still || Overlaps(a->_shape, Vector2(0.f), false, b->_shape);
+        Collider* first = a->_serial < b->_serial ? a : b;
+        Collider* second = first == a ? b : a;
+        const PairKey key{first->_serial, second->_serial};
+        auto it = std::lower_bound(world._touching.begin(), world._touching.end(), key);
+        if (it != world._touching.end() && *it == key) {
+            if (atEnd) world._stillTouching[static_cast<std::size_t>(it - world._touching.begin())] = 1;
+        } else {
+            world._enters.push_back({key, atEnd, first, second});
+        }
+        return true;
+    }
+};
+
+void PhysicsWorld::FindEnters() {
+    _enters.clear();
+    _stillTouching.assign(_touching.size(), 0);
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        Layer& x = *_layers[i];
+        x.rank = 0;
+        for (std::size_t j = 0; j < _layers.size(); ++j) {
+            const int other = _layers[j]->searchers;
+            if (other < x.searchers || (other == x.searchers && j < i)) ++x.rank;
         }
     }
-    std::sort(hits.begin(), hits.end(), [](const Enter& x, const Enter& y) { return x.key < y.key; });
-
-    std::vector<PairKey> now;
-    now.reserve(hits.size());
-    std::vector<Enter> enters;
-    for (Enter& h : hits) {
-        if (h.overlapsAtEnd) now.push_back(h.key);
-        if (!std::binary_search(_touching.begin(), _touching.end(), h.key)) enters.push_back(std::move(h));
+    for (Collider* a : _colliders) {
+        if (a->_proxy < 0 || !a->_body) continue;
+        ++_stats.searchers;
+        const b2AABB box = Box(a->_sweptLower, a->_sweptUpper);
+        const int ownRank = _layers[static_cast<std::size_t>(a->_layer)]->rank;
+        for (const auto& layer : _layers) {
+            if ((layer->category & a->maskBits) == 0 || layer->members == 0) continue;
+            if (layer->searchers == layer->members && layer->rank < ownRank) continue;  // they look for a
+            PairSearch search{*this, a, &layer->tree};
+            layer->tree.Query(&search, box);
+        }
     }
-    _touching = std::move(now);
-    return enters;
+    std::sort(_enters.begin(), _enters.end(), [](const Enter& x, const Enter& y) { return x.key < y.key; });
+    _stats.enters = static_cast<int>(_enters.size());
+
+    // Both inputs are in order: the pairs still touching, and the new enters that end overlapping.
+    _nextTouching.clear();
+    std::size_t i = 0, j = 0;
+    while (true) {
+        while (i < _touching.size() && !_stillTouching[i]) ++i;
+        while (j < _enters.size() && !_enters[j].overlapsAtEnd) ++j;
+        if (i == _touching.size() && j == _enters.size()) break;
+        if (j == _enters.size() || (i < _touching.size() && _touching[i] < _enters[j].key))
+            _nextTouching.push_back(_touching[i++]);
+        else
+            _nextTouching.push_back(_enters[j++].key);
+    }
+    _touching.swap(_nextTouching);
 }
 
 // ---- delivery ----
 
-void PhysicsWorld::Deliver(const std::vector<Enter>& enters) {
+void PhysicsWorld::Deliver() {
     auto notify = [](Collider& self, Collider& other) {
         GameObject* go = self.gameObject();
         if (!go->activeInHierarchy()) return;
         Send(*go, other);
         if (self._body && self._body->gameObject() != go) Send(*self._body->gameObject(), other);
     };
-    for (const Enter& e : enters) {
+    for (const Enter& e : _enters) {
         Collider* a = e.first.get();
         Collider* b = e.second.get();
         if (!a || !b || !a->inWorld() || !b->inWorld()) continue;
@@ -232,26 +369,39 @@ void PhysicsWorld::Deliver(const std::vector<Enter>& enters) {
 void PhysicsWorld::Step(float dt) {
     assert(!_stepping && "Physics::Step called from inside a trigger event");
     _stepping = true;
-    Sync();
-    for (Collider* c : _colliders) c->_body = nullptr;
+    _stats = PhysicsStepStats{};
+    Refresh();
     MoveBodies(dt);
     Sweep();
-    std::vector<Enter> enters = FindEnters();
-    Deliver(enters);
+    FindEnters();
+    Deliver();
     _stepping = false;
 }
 
 // ---- queries ----
 
-std::vector<Collider*> PhysicsWorld::OverlapCircle(Vector2 center, float radius) {
-    Sync();
+void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t mask, std::vector<Collider*>& out) {
+    out.clear();
+    Refresh();
     const ColliderShape probe = ColliderShape::Circle(center, radius);
-    _tree->Query(probe.lowerBound(), probe.upperBound());
-    std::vector<Collider*> out;
-    for (Collider* c : _tree->found)
-        if (Overlaps(probe, Vector2(0.f), false, c->_shape)) out.push_back(c);
+    const Vector2 lo = probe.lowerBound(), hi = probe.upperBound();
+    struct Collect {
+        const b2DynamicTree* tree;
+        std::vector<Collider*>* out;
+        bool QueryCallback(int32 proxyId) {
+            out->push_back(static_cast<Collider*>(tree->GetUserData(proxyId)));
+            return true;
+        }
+    };
+    for (const auto& layer : _layers) {
+        if ((layer->category & mask) == 0) continue;
+        Collect collect{&layer->tree, &out};
+        layer->tree.Query(&collect, Box(lo, hi));
+    }
+    std::erase_if(out, [&](const Collider* c) {
+        return !BoundsOverlap(lo, hi, c->_placedLower, c->_placedUpper) || !Overlaps(probe, Vector2(0.f), false, c->_shape);
+    });
     std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->_serial < y->_serial; });
-    return out;
 }
 
 }  // namespace platform

@@ -6,16 +6,22 @@
 // outlines, and of outlines swept along their motion). Box2D's own solver is not used: it clamps
 // any body to 2 units of travel per step and skips continuous collision for sensors, while shots
 // here fly at up to 150 units per second and the game needs only triggers and queries.
+//
+// One tree per category value ("layer"): a collider searches only the trees its mask accepts, so
+// colliders that may never meet (monsters among monsters) cost nothing, however tightly packed.
+// The step reuses its lists; once they have grown to the battle's size it allocates nothing.
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/Physics.h"
 
 namespace platform {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 class PhysicsWorld {
@@ -29,27 +35,46 @@ public:
 
     void Step(float dt);
     void Reset();
-    std::vector<Collider*> OverlapCircle(Vector2 center, float radius);
+    // Appends to `out` (cleared first) the colliders whose category is in `mask` touching the
+    // circle, in registration order.
+    void OverlapCircle(Vector2 center, float radius, std::uint32_t mask, std::vector<Collider*>& out);
     int colliderCount() const { return static_cast<int>(_colliders.size()); }
+    const PhysicsStepStats& stats() const { return _stats; }
 
 private:
     PhysicsWorld();
     ~PhysicsWorld();
-    struct Tree;
+    struct Layer;
     struct Enter;
+    struct PairSearch;
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-    // Brings every collider's membership and outline up to date with the scene.
-    void Sync();
+    // Brings every collider's membership and outline up to date with the scene, touching only
+    // what changed since it was last placed.
+    void Refresh();
+    // One collider; true if it is in the world afterwards.
+    bool Place(Collider& c);
+    void Unplace(Collider& c);
+    int LayerIndex(std::uint32_t category);
+
+    Rigidbody* BodyOf(const Collider& c);
     void MoveBodies(float dt);
     void Sweep();
-    std::vector<Enter> FindEnters();
-    void Deliver(const std::vector<Enter>& enters);
+    void FindEnters();
+    void Deliver();
 
-    std::unique_ptr<Tree> _tree;
-    std::vector<Collider*> _colliders;  // registration order
-    std::vector<Rigidbody*> _bodies;    // registration order
-    std::vector<PairKey> _touching;     // sorted: pairs overlapping after the last step
+    std::vector<std::unique_ptr<Layer>> _layers;  // in order of first use
+    std::vector<Collider*> _colliders;            // registration order
+    std::vector<Rigidbody*> _bodies;              // registration order
+    std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyOwners;  // by object, see BodyOf
+    bool _bodyOwnersStale = true;
+    // Pairs overlapping after the last step, sorted; the step rebuilds it by merging the pairs
+    // still touching (already in order) with the new enters (the only list it sorts).
+    std::vector<PairKey> _touching;
+    std::vector<PairKey> _nextTouching;
+    std::vector<char> _stillTouching;  // parallel to _touching, during pair finding
+    std::vector<Enter> _enters;        // this step's, in delivery order after FindEnters
+    PhysicsStepStats _stats;
     std::uint64_t _nextSerial = 1;
     bool _stepping = false;
 };

@@ -12,6 +12,11 @@ public:
 
     ColliderShape WorldShape() const override;
     void Describe(nlohmann::json& out) const override;
+
+protected:
+    OutlineSettings outlineSettings() const override {
+        return {radius, center.x, center.y, center.z, 0.f, 0.f, 0.f, 0.f};
+    }
 };
 
 // The same collider under its flat name.

@@ -62,6 +62,12 @@ void Send(GameObject* object, Fn fn) {
     for (T* t : targets) fn(*t);
 }
 
+// The object itself if the gate lets events reach it, else nullptr.
+GameObject* Gated(GameObject* object) {
+    if (!object || !EventSystem::gate || EventSystem::gate(*object)) return object;
+    return nullptr;
+}
+
 GameObject* TopmostAt(const Vector2& screen) {
     const auto hits = CanvasWalker::Raycast(CanvasWalker::Collect(), screen);
     return hits.empty() ? nullptr : hits.front();
@@ -90,15 +96,17 @@ void Press(const Vector2& position) {
     s.eligibleForClick = true;
     PointerEventData data = MakeData(position, hit);
     GameObject* downTarget = HandlerFor<IPointerDownHandler>(hit);
-    s.pressTarget = downTarget ? downTarget : HandlerFor<IPointerClickHandler>(hit);
-    s.dragTarget = HandlerFor<IDragHandler>(hit);
+    s.pressTarget = Gated(downTarget ? downTarget : HandlerFor<IPointerClickHandler>(hit));
+    if (!s.pressTarget) downTarget = nullptr;
+    s.dragTarget = Gated(HandlerFor<IDragHandler>(hit));
     data.pointerPress = s.pressTarget.get();
     Send<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void Move(const Vector2& position) {
     PressState& s = S();
-    if (!s.dragging && s.dragTarget && glm::length(position - s.pressPosition) >= EventSystem::pixelDragThreshold) {
+    if (!s.dragging && Gated(s.dragTarget.get()) &&
+        glm::length(position - s.pressPosition) >= EventSystem::pixelDragThreshold) {
         PointerEventData begin = MakeData(position, nullptr);
         begin.delta = position - s.pressPosition;
         s.dragging = true;
@@ -117,7 +125,7 @@ void Move(const Vector2& position) {
     }
     if (s.dragging && position != s.lastPosition) {
         PointerEventData data = MakeData(position, nullptr);
-        Send<IDragHandler>(s.dragTarget.get(), [&](IDragHandler& h) { h.OnDrag(data); });
+        Send<IDragHandler>(Gated(s.dragTarget.get()), [&](IDragHandler& h) { h.OnDrag(data); });
     }
     s.lastPosition = position;
 }
@@ -128,7 +136,7 @@ void Release(const Vector2& position) {
     PointerEventData data = MakeData(position, hit);
     GameObject* pressed = s.pressTarget.get();
     Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (pressed && s.eligibleForClick && HandlerFor<IPointerClickHandler>(hit) == pressed)
+    if (pressed && s.eligibleForClick && HandlerFor<IPointerClickHandler>(hit) == pressed && Gated(pressed))
         Send<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (s.dragging)
         Send<IEndDragHandler>(s.dragTarget.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -139,7 +147,7 @@ void Scroll(const Vector2& position, const Vector2& wheel) {
     GameObject* hit = TopmostAt(position);
     PointerEventData data = MakeData(position, hit);
     data.scrollDelta = wheel;
-    Send<IScrollHandler>(HandlerFor<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(data); });
+    Send<IScrollHandler>(Gated(HandlerFor<IScrollHandler>(hit)), [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 }  // namespace
@@ -189,6 +197,9 @@ GameObject* EventSystem::pressedObject() { return S().active ? S().pressTarget.g
 
 bool EventSystem::isDragging() { return S().active && S().dragging; }
 
-void EventSystem::Reset() { S() = PressState{}; }
+void EventSystem::Reset() {
+    S() = PressState{};
+    gate = nullptr;
+}
 
 }  // namespace platform

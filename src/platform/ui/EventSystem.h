@@ -13,9 +13,16 @@
 //     object; end drag to a drag's target.
 //   - wheel: notches injected through UIInput go to the scroll handler under the pointer.
 //
+// Gate: while `gate` is set, an object it refuses takes no press, no click, no drag and no scroll
+// (the event goes to nobody; it does not fall through to a parent). It is asked about the object
+// that would take the event, at the press and again at each click, drag and scroll. Pointer up
+// and end drag still reach whoever took the press or began the drag, so what began is closed.
+// The tutorial uses it to let one target through; PointerEvents has the same for the world.
+//
 // World colliders: Process installs PointerEvents::blockedByUI, which says yes at a screen point
 // where a raycast target inside a CanvasGroup with blocksWorld is hit (CanvasGroup.h). Other UI
 // lets presses through to the world, so a tap on a HUD picture can also reach a collider below it.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -28,6 +35,9 @@ class EventSystem {
 public:
     // Screen pixels the pointer must travel from the press before a drag begins.
     static inline float pixelDragThreshold = 10.f;
+
+    // See above; empty lets everything through.
+    static inline std::function<bool(GameObject&)> gate;
 
     static void Process();
 
@@ -52,7 +62,7 @@ public:
     static GameObject* pressedObject();
     static bool isDragging();
 
-    // Forgets the current press and drag (tests, a fresh run).
+    // Forgets the current press and drag, and the gate (tests, a fresh run).
     static void Reset();
 };
 

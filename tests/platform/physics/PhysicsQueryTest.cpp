@@ -82,4 +82,55 @@ TEST_F(PhysicsQuery, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_EQ(Names(Physics::OverlapSphere({49, 0, 0}, 0.5f)), std::vector<std::string>{"new"});
 }
 
+// Counts how often the world rebuilds its outline.
+struct CountingCircle : SphereCollider {
+    mutable int outlines = 0;
+    ColliderShape WorldShape() const override {
+        ++outlines;
+        return SphereCollider::WorldShape();
+    }
+};
+
+TEST_F(PhysicsQuery, QueriesAndStepsRebuildOnlyWhatChanged) {
+    std::vector<CountingCircle*> still;
+    for (int i = 0; i < 4; ++i) {
+        auto& c = At("still" + std::to_string(i), float(i) * 10.f, 0)->AddComponent<CountingCircle>();
+        c.radius = 1;
+        still.push_back(&c);
+    }
+    GameObject* shot = At("shot", 0, -20);
+    auto& moving = shot->AddComponent<CountingCircle>();
+    moving.isTrigger = true;
+    shot->AddComponent<Rigidbody>().velocity = {0, 0, 60};
+    Step();
+    auto outlines = [&] {
+        std::vector<int> n;
+        for (CountingCircle* c : still) n.push_back(c->outlines);
+        n.push_back(moving.outlines);
+        for (CountingCircle* c : still) c->outlines = 0;
+        moving.outlines = 0;
+        return n;
+    };
+    outlines();
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Names(Physics::OverlapPoint({20, 0, 0.5f})), std::vector<std::string>{"still2"});
+        EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, -19}, 0.5f)), std::vector<std::string>{"shot"});
+    }
+    EXPECT_EQ(outlines(), (std::vector<int>{0, 0, 0, 0, 0}));
+
+    still[1]->transform().SetPosition({10, 0, 30});
+    still[3]->radius = 4;
+    EXPECT_EQ(Names(Physics::OverlapPoint({10, 0, 30})), std::vector<std::string>{"still1"});
+    EXPECT_EQ(Names(Physics::OverlapPoint({33.5f, 0, 0})), std::vector<std::string>{"still3"});
+    EXPECT_TRUE(Physics::OverlapPoint({10, 0, 0}).empty());
+    EXPECT_EQ(outlines(), (std::vector<int>{0, 1, 0, 1, 0}));
+
+    // A step reads each collider once: the standing ones not at all, the shot at the end of its motion.
+    Step();
+    EXPECT_EQ(outlines(), (std::vector<int>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, -18}, 0.1f)), std::vector<std::string>{"shot"});
+    EXPECT_EQ(outlines(), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
 }  // namespace

@@ -17,16 +17,24 @@
 
 namespace physics_test {
 
-// Appends "<object>:<event>" (trigger enters as "<object><<other>") to a shared log.
+// Appends "<object>:<event>" (trigger enters as "<object><<other>") to a shared log, and keeps
+// the data of every pointer event it hears.
 struct Recorder : platform::Behaviour {
     explicit Recorder(std::vector<std::string>& l) : log(&l) {}
     std::vector<std::string>* log;
+    std::vector<platform::WorldPointerEventData> pointerData;
     void OnTriggerEnter(platform::Collider& other) override {
         log->push_back(gameObject()->name + "<" + other.gameObject()->name);
     }
-    void OnPointerDown() override { log->push_back(gameObject()->name + ":down"); }
-    void OnPointerDrag() override { log->push_back(gameObject()->name + ":drag"); }
-    void OnPointerUp() override { log->push_back(gameObject()->name + ":up"); }
+    void OnPointerDown() override { Pointer(":down"); }
+    void OnPointerDrag() override { Pointer(":drag"); }
+    void OnPointerUp() override { Pointer(":up"); }
+
+private:
+    void Pointer(const char* what) {
+        log->push_back(gameObject()->name + what);
+        if (const platform::WorldPointerEventData* d = platform::PointerEvents::current()) pointerData.push_back(*d);
+    }
 };
 
 class PhysicsFixture : public testing_support::EngineTest {
@@ -40,6 +48,7 @@ protected:
     }
     void TearDown() override {
         platform::PointerEvents::blockedByUI = nullptr;
+        platform::PointerEvents::Reset();
         EngineTest::TearDown();
     }
     void Step(int frames = 1, double seconds = 1.0 / 60.0) { platform::FrameLoop::Run(frames, seconds); }

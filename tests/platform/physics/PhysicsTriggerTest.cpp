@@ -197,4 +197,66 @@ TEST_F(PhysicsTrigger, BodyVelocityMovesTheTransformInGameTime) {
     EXPECT_NEAR(shot->transform().position().x, 3.f, 1e-3f);
 }
 
+// A monster that steps aside when hit, and a shot that looks around itself at each hit.
+struct StepsAside : Behaviour {
+    void OnTriggerEnter(Collider&) override { transform().SetPosition({100, 0, 0}); }
+};
+struct LooksAround : Behaviour {
+    std::vector<std::string> seen;
+    void OnTriggerEnter(Collider& other) override {
+        std::string names;
+        for (Collider* c : Physics::OverlapSphere(transform().position(), 3, 1u << 1))
+            names += c->gameObject()->name + " ";
+        seen.push_back(other.gameObject()->name + ": " + names);
+    }
+};
+
+TEST_F(PhysicsTrigger, QueryInsideATriggerCallbackSeesTheMovesOfEarlierCallbacks) {
+    GameObject* first = Target(0, 0);
+    first->name = "first";
+    first->GetComponent<Collider>()->categoryBits = 1u << 1;
+    first->AddComponent<StepsAside>();
+    GameObject* second = Target(0, 1);
+    second->name = "second";
+    second->GetComponent<Collider>()->categoryBits = 1u << 1;
+    GameObject* shot = Shot(0, 0.5f);
+    auto& looks = shot->AddComponent<LooksAround>();
+    Step();
+    // first's side is delivered first: by the time the shot hears of it, first has stepped aside.
+    EXPECT_EQ(looks.seen, (std::vector<std::string>{"first: second ", "second: second "}));
+    EXPECT_EQ(TakeLog(), (Log{"first<shot", "shot<first", "second<shot", "shot<second"}));
+    Step();
+    EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(PhysicsTrigger, PairsStillTouchingDoNotEnterAgainWhileNewOnesJoinAroundThem) {
+    // Registration order: early, middle, shot, late. New enters come with keys on both sides of
+    // the pair that stays.
+    GameObject* early = Target(-0.5f, 0);
+    early->name = "early";
+    early->GetComponent<Collider>()->enabled = false;
+    GameObject* middle = Target(0, 0);
+    middle->name = "middle";
+    GameObject* shot = Shot(0, 0);
+    GameObject* late = Target(0.5f, 0);
+    late->name = "late";
+    late->GetComponent<Collider>()->enabled = false;
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"middle<shot", "shot<middle"}));
+
+    early->GetComponent<Collider>()->enabled = true;
+    late->GetComponent<Collider>()->enabled = true;
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"early<shot", "shot<early", "shot<late", "late<shot"}));
+    Step(2);
+    EXPECT_EQ(TakeLog(), Log{});
+
+    middle->transform().SetPosition({30, 0, 0});
+    Step();
+    middle->transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"middle<shot", "shot<middle"}));
+    (void)shot;
+}
+
 }  // namespace

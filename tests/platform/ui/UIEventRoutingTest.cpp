@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,47 @@ TEST_F(UIEventRouting, AutomationClicksThroughThePlayersPath) {
     Frame();
     Frame();
     EXPECT_TRUE(clicks.empty());
+}
+
+// The tutorial lets one target through: everything else hears nothing, and a refused target
+// does not hand its press to the panel behind it.
+TEST_F(UIEventRouting, TheGateLetsOnlyTheTargetsItAccepts) {
+    RectTransform& panel = Box("panel", Root(), {0, 0}, {900, 900});
+    panel.gameObject()->AddComponent<Probe>(log, "panel");
+    Button& allowed = MakeButton("allowed", panel, {-200, 0}, {200, 100});
+    Button& refused = MakeButton("refused", panel, {200, 0}, {200, 100});
+    RectTransform& card = Box("card", panel, {0, 300}, {200, 200});
+    Probe& cardProbe = card.gameObject()->AddComponent<Probe>(log, "card");
+    std::vector<std::string> asked;
+    GameObject* allowedObject = allowed.gameObject();
+    EventSystem::gate = [&](GameObject& o) {
+        asked.push_back(o.name);
+        return &o == allowedObject;
+    };
+
+    Tap(ScreenAt({200, 0}));
+    Tap(ScreenAt({0, 300}));
+    Press(ScreenAt({0, 300}));  // a drag of the card: refused at the press, no drag begins
+    MoveTo(ScreenAt({0, 300}) + Vector2(40, 0));
+    Release(ScreenAt({0, 300}) + Vector2(40, 0));
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(log, std::vector<std::string>{});
+    ExpectNear(cardProbe.dragged, {0, 0});
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "allowed"), 0);
+
+    Tap(ScreenAt({-200, 0}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"allowed"});
+
+    // The gate changes between the press and the release: the click is refused, the release is not.
+    RectTransform& other = Box("other", Root(), {0, -400}, {200, 200});
+    other.gameObject()->AddComponent<Probe>(log, "other");
+    EventSystem::gate = nullptr;
+    Press(ScreenAt({0, -400}));
+    EventSystem::gate = [](GameObject&) { return false; };
+    Release(ScreenAt({0, -400}));
+    EXPECT_EQ(log, (std::vector<std::string>{"other:down", "other:up"}));
+    (void)refused;
 }
 
 TEST(UIEvent, ListenersCanBeRemovedByTokenAndDuringAnInvoke) {

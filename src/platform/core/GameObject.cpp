@@ -8,6 +8,7 @@ GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Tra
     : name(std::move(objectName)), _scene(&scene), _transform(transform.get()) {
     _transform->_gameObject = this;
     _transform->_attachSeq = _nextComponentSeq++;
+    _components.reserve(4);  // most objects carry a few components: one allocation, not three
     _components.push_back(std::move(transform));
 }
 

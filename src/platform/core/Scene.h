@@ -40,8 +40,10 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
 
     // Results in hierarchy order (depth-first, siblings in order; components in attach order).
-    // Cost: linear in the components of the matching types, whatever was created, destroyed or
-    // moved before; the order is kept up to date as the hierarchy changes (Scene.cpp).
+    // Cost: linear in the components of the matching types, however many objects were created or
+    // destroyed since the last search: the order is kept up to date as the hierarchy changes
+    // (Scene.cpp), never re-walked or sorted per call. Only after a subtree moved (SetParent, a
+    // sibling index) does the next search re-sort the buckets of the types it reads, once.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
@@ -194,6 +196,10 @@ T* FindObjectOfType(bool includeInactive = false) {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return ActiveScene().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+    ActiveScene().FindObjectsOfType<T>(out, includeInactive);
 }
 // Under parent (in parent's scene), or at the root of the active scene.
 GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);

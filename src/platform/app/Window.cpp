@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <iostream>
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -22,12 +24,44 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
+void Window::ReportNoDisplay(const std::string& why) {
+    const std::string message = "no display: " + why + ", use --headless";
+    std::cerr << "cartguard: " << message << "\n";
+    Debug::LogError(message);
+}
+
+std::string Window::NoDisplayReason() {
+    const auto set = [](const char* variable) {
+        const char* v = std::getenv(variable);
+        return v && *v;
+    };
+    // SDL_VIDEODRIVER names a driver on purpose (kmsdrm, a test's choice): SDL decides then.
+    if (set("SDL_VIDEODRIVER")) return "";
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return "";
+}
+
+bool Window::DisplayAvailable(const std::string& reason) {
+    if (reason.empty()) return true;
+    ReportNoDisplay(reason);
+    return false;
+}
+
 bool Window::Open(const std::string& title, int width, int height) {
     // Touches and the mouse arrive separately; neither is replayed as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!DisplayAvailable(NoDisplayReason())) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Debug::LogError(std::string("Cannot start the video system: ") + SDL_GetError());
+        ReportNoDisplay(std::string("the video system does not start (") + SDL_GetError() + ")");
+        return false;
+    }
+    // SDL falls back to drivers that show nothing (and draw in software on every core).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+        ReportNoDisplay("SDL's video driver is '" + name + "', which shows no window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

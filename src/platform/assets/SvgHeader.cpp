@@ -106,13 +106,15 @@ std::optional<Vector2> SvgHeader::AuthoredSize(std::string_view document) {
     const std::string_view name = tag->substr(0, tag->find_first_of(" \t\r\n/"));
     if (name != "svg" && !name.ends_with(":svg")) return std::nullopt;
     const auto w = Attribute(*tag, "width"), h = Attribute(*tag, "height"), vb = Attribute(*tag, "viewBox");
-    const std::optional<float> width = w ? Length(*w) : std::nullopt;
-    const std::optional<float> height = h ? Length(*h) : std::nullopt;
+    // A usable length is positive, so 0 stands for "not given" (plain floats also keep g++'s
+    // flow analysis from seeing an unset optional on paths it cannot rule out).
+    const float width = w ? Length(*w).value_or(0.f) : 0.f;
+    const float height = h ? Length(*h).value_or(0.f) : 0.f;
     const std::optional<Vector2> box = vb ? ViewBoxSize(*vb) : std::nullopt;
-    if (width && height) return Vector2(*width, *height);
+    if (width > 0.f && height > 0.f) return Vector2(width, height);
     if (box) {
-        if (width) return Vector2(*width, *width * box->y / box->x);
-        if (height) return Vector2(*height * box->x / box->y, *height);
+        if (width > 0.f) return Vector2(width, width * box->y / box->x);
+        if (height > 0.f) return Vector2(height * box->x / box->y, height);
         return *box;
     }
     return std::nullopt;

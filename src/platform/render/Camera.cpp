@@ -3,6 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Screen.h"
@@ -14,11 +17,40 @@ void Screen::SetSize(int width, int height) {
     _height = height > 0 ? height : 1;
 }
 
+namespace {
+
+struct CameraList {
+    std::vector<Camera*> cameras;  // the active scene's, in hierarchy order
+    const Scene* scene = nullptr;
+    std::uint64_t listedAt = 0;    // `changes` when listed
+    std::uint64_t changes = 1;     // rises when a camera is made or freed
+};
+
+CameraList& Cameras() {
+    static CameraList list;
+    return list;
+}
+
+}  // namespace
+
+Camera::Camera() { ++Cameras().changes; }
+
+Camera::~Camera() { ++Cameras().changes; }
+
 Camera* Camera::main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
-    for (Camera* c : scene->FindObjectsOfType<Camera>())
-        if (c->enabled && c->gameObject()->CompareTag("MainCamera")) return c;
+    CameraList& list = Cameras();
+    if (list.scene != scene || list.listedAt != list.changes) {
+        list.cameras = scene->ComponentsOfType<Camera>();
+        list.scene = scene;
+        list.listedAt = list.changes;
+    }
+    for (Camera* c : list.cameras) {
+        GameObject* go = c->gameObject();
+        if (c->enabled && go && go->activeInHierarchy() && !go->isDestroying() && go->CompareTag("MainCamera"))
+            return c;
+    }
     return nullptr;
 }
 

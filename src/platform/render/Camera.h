@@ -9,13 +9,21 @@ namespace platform {
 
 class Camera : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
+
     float orthographicSize = 5.f;
     float nearClipPlane = -1000.f;  // an orthographic view draws what lies behind its plane too
     float farClipPlane = 1000.f;
     Color backgroundColor{0.15f, 0.16f, 0.2f, 1.f};
     int depth = 0;  // with several cameras, the higher draws later
 
-    // The first enabled camera tagged "MainCamera" in the active scene (nullptr if none).
+    // The first enabled camera tagged "MainCamera" on an active object of the active scene, in
+    // hierarchy order (nullptr if none). Cheap enough to call every frame from every behaviour:
+    // the active scene's cameras are listed once and listed again only when a camera is made or
+    // freed or the active scene changes; each call reads the listed cameras' enabled flag, tag
+    // and activity as they are now, so enabling, disabling or tagging is seen at once. (A camera
+    // moved to another place in the hierarchy keeps its place in the list until the next change.)
     static Camera* main();
 
     float aspect() const;  // screen width / height

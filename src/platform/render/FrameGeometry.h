@@ -17,6 +17,8 @@ struct DrawItem {
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
     const RendererComponent* source = nullptr;
+    // Screen bounds of the item's vertices, pixels (top-left origin).
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
 struct FrameGeometry {

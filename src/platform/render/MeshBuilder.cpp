@@ -102,6 +102,10 @@ void MeshBuilder::End() {
             y1 = std::max(y1, p.y);
         }
         keep = x1 >= 0.f && y1 >= 0.f && x0 <= _view.screenWidth() && y0 <= _view.screenHeight();
+        item.minX = x0;
+        item.minY = y0;
+        item.maxX = x1;
+        item.maxY = y1;
     }
     if (!keep) {
         _out.vertices.resize(item.firstVertex);

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawBatcher.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/render/Screen.h"
@@ -24,6 +25,16 @@ namespace {
 FrameGeometry& Frame() {
     static FrameGeometry frame;
     return frame;
+}
+
+DrawBatcher& Batcher() {
+    static DrawBatcher batcher;
+    return batcher;
+}
+
+std::vector<int>& SubmitOrder() {
+    static std::vector<int> order;
+    return order;
 }
 
 }  // namespace
@@ -47,6 +58,18 @@ void Renderer::Shutdown() {
     if (SdlRenderBackend::Current()) SdlRenderBackend::SetCurrent(nullptr);
     _mode = RendererMode::Null;
     _stats = {};
+    _drawing = false;
+}
+
+void Renderer::SetDrawOnDemand(bool onDemand) {
+    _onDemand = onDemand;
+    _requested = false;
+}
+
+bool Renderer::frameDrawn() { return SdlRenderBackend::Current() != nullptr && (!_onDemand || _drawing); }
+
+int Renderer::BatchOrder(const FrameGeometry& frame, std::vector<int>& order) {
+    return Batcher().Order(frame, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), order);
 }
 
 std::string Renderer::backendName() {
@@ -93,18 +116,10 @@ void Renderer::BuildFrame(const Camera& camera, FrameGeometry& out) {
 
 void Renderer::RenderWorld() {
     SdlRenderBackend* backend = SdlRenderBackend::Current();
-    if (!backend) return;
+    _drawing = backend && (!_onDemand || _requested);
+    if (!_drawing) return;
     Camera* camera = Camera::main();
     backend->BeginFrame(camera ? camera->backgroundColor : Color::black());
-    if (_mode == RendererMode::Software) {
-        const PixelRect vp = backend->viewportInWindow();
-        static bool warned = false;
-        if (!warned && (vp.w != Screen::width() || vp.h != Screen::height())) {
-            warned = true;
-            Debug::LogWarning("Renderer: the screen changed size after the software back end started; it keeps " +
-                              std::to_string(vp.w) + " x " + std::to_string(vp.h));
-        }
-    }
     FrameGeometry& frame = Frame();
     if (!camera) {
         frame.Clear();
@@ -112,16 +127,22 @@ void Renderer::RenderWorld() {
         return;
     }
     BuildFrame(*camera, frame);
-    for (const DrawItem& item : frame.items) {
+    std::vector<int>& order = SubmitOrder();
+    _stats.batches = BatchOrder(frame, order);
+    for (int index : order) {
+        const DrawItem& item = frame.items[index];
         if (item.textured && !item.texture) continue;
         Graphics::Submit(item.texture.get(),
                          std::span<const Vertex2D>(frame.vertices.data() + item.firstVertex, item.vertexCount),
                          std::span<const int>(frame.indices.data() + item.firstIndex, item.indexCount), item.blend);
     }
+    backend->Flush();
+    _stats.drawCalls = backend->geometryCalls();
 }
 
 void Renderer::Present() {
-    if (SdlRenderBackend* b = SdlRenderBackend::Current()) b->Present();
+    if (SdlRenderBackend* b = SdlRenderBackend::Current(); b && _drawing) b->Present();
+    _requested = false;
 }
 
 bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
@@ -137,13 +158,19 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         Debug::LogError("Renderer: no screenshot '" + path + "': nothing is drawn on the null back end");
         return false;
     }
+    if (_onDemand && !_drawing)
+        Debug::LogWarning("Renderer: screenshot '" + path + "' of a frame that was not drawn (RequestFrame first)");
     if (!ReadPixels(rgba, w, h)) return false;
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    // Closing the file is checked too: a write that fails only when the last buffer is flushed
+    // (a full disk) is still a failed screenshot.
+    SDL_RWops* file = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+    bool ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+    if (file && SDL_RWclose(file) != 0) ok = false;
     if (!ok) Debug::LogError("Renderer: cannot write the screenshot '" + path + "': " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     return ok;

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SoftwareRaster.h"
 
 namespace platform {
 
@@ -28,6 +29,28 @@ namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// The largest 9:16 rectangle that fits the output, centred: the game's screen.
+PixelRect Letterbox(int ow, int oh) {
+    ow = std::max(ow, 1);
+    oh = std::max(oh, 1);
+    PixelRect vp;
+    if (static_cast<long long>(ow) * 16 > static_cast<long long>(oh) * 9) {
+        vp.h = oh;
+        vp.w = std::max(1, static_cast<int>(std::lround(oh * 9.0 / 16.0)));
+    } else {
+        vp.w = ow;
+        vp.h = std::max(1, static_cast<int>(std::lround(ow * 16.0 / 9.0)));
+    }
+    vp.x = (ow - vp.w) / 2;
+    vp.y = (oh - vp.h) / 2;
+    return vp;
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -56,7 +79,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, in
         return nullptr;
     }
     b->_software = true;
-    b->_viewport = {0, 0, width, height};
+    b->_softwareRaster = true;
+    b->UpdateViewport();
     SDL_SetRenderDrawBlendMode(b->_renderer, SDL_BLENDMODE_BLEND);
     return b;
 }
@@ -81,6 +105,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
         Debug::LogError(std::string("Renderer: cannot make a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    b->_softwareRaster = IsSoftwareRenderer(b->_renderer);
     SDL_SetRenderDrawBlendMode(b->_renderer, SDL_BLENDMODE_BLEND);
     b->UpdateViewport();
     return b;
@@ -152,15 +177,29 @@ void SdlRenderBackend::Submit(const Texture* texture, std::span<const Vertex2D> 
         _batchTexture = handle;
         _batchBlend = blend;
     }
-    const int base = static_cast<int>(_vertices.size());
+    _incoming.clear();
     for (const Vertex2D& v : vertices)
-        _vertices.push_back({v.position.x, v.position.y, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+        _incoming.push_back({v.position.x, v.position.y, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
                              ToByte(v.color.a), v.uv.x, v.uv.y});
+    if (_softwareRaster) {
+        // SDL's software rasteriser needs its triangles kept within its integer limits.
+        software_raster::Limits limits;
+        limits.width = static_cast<float>(_viewport.w);
+        limits.height = static_cast<float>(_viewport.h);
+        limits.textureSide = texture ? std::max(texture->width, texture->height) : 0;
+        software_raster::MakeSafe(_incoming, indices, limits, _vertices, _indices, _scratch);
+        return;
+    }
+    const int base = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), _incoming.begin(), _incoming.end());
     const int count = static_cast<int>(vertices.size());
-    for (int i : indices)
-        if (i >= 0 && i < count) _indices.push_back(base + i);
-    // A triangle with a bad index was cut short above: keep the index list whole triangles.
-    _indices.resize(_indices.size() - (_indices.size() % 3));
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    for (std::size_t k = 0; k < whole; k += 3) {
+        const int a = indices[k], b = indices[k + 1], c = indices[k + 2];
+        // A triangle with an index out of range is left out whole.
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        _indices.insert(_indices.end(), {base + a, base + b, base + c});
+    }
 }
 
 void SdlRenderBackend::Flush() {
@@ -206,27 +245,16 @@ void SdlRenderBackend::PopClip() {
 }
 
 void SdlRenderBackend::UpdateViewport() {
-    if (_surface) {
-        _viewport = {0, 0, _surface->w, _surface->h};
-        return;
-    }
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(_renderer, &ow, &oh);
-    ow = std::max(ow, 1);
-    oh = std::max(oh, 1);
-    // The game is portrait 9:16: fit the largest such rectangle, centred, bars around it.
-    PixelRect vp;
-    if (ow * 16 > oh * 9) {
-        vp.h = oh;
-        vp.w = std::max(1, static_cast<int>(std::lround(oh * 9.0 / 16.0)));
+    if (_surface) {
+        ow = _surface->w;
+        oh = _surface->h;
     } else {
-        vp.w = ow;
-        vp.h = std::max(1, static_cast<int>(std::lround(ow * 16.0 / 9.0)));
+        SDL_GetRendererOutputSize(_renderer, &ow, &oh);
     }
-    vp.x = (ow - vp.w) / 2;
-    vp.y = (oh - vp.h) / 2;
-    _viewport = vp;
-    Screen::SetSize(vp.w, vp.h);
+    _output = {0, 0, std::max(ow, 1), std::max(oh, 1)};
+    _viewport = Letterbox(ow, oh);
+    Screen::SetSize(_viewport.w, _viewport.h);
 }
 
 PixelRect SdlRenderBackend::viewportInWindow() const {
@@ -269,11 +297,16 @@ void SdlRenderBackend::Present() {
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     Flush();
-    width = _viewport.w;
-    height = _viewport.h;
+    width = _output.w;
+    height = _output.h;
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    // A null rect reads the current viewport, that is the screen without the bars.
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+    // The whole output, bars included: the viewport is lifted for the read and put back.
+    SDL_RenderSetViewport(_renderer, nullptr);
+    const int failed = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+    const SDL_Rect vp{_viewport.x, _viewport.y, _viewport.w, _viewport.h};
+    SDL_RenderSetViewport(_renderer, &vp);
+    ApplyClip();
+    if (failed != 0) {
         Debug::LogError(std::string("Renderer: cannot read the screen: ") + SDL_GetError());
         return false;
     }

@@ -1,9 +1,14 @@
 #pragma once
 // Engine internal: the SDL back end behind Graphics and Renderer. Two flavours:
-//   software  an SDL software renderer drawing into an offscreen surface of Screen size; needs no
-//             video device (SDL_VIDEODRIVER may be "dummy" or unset), pixel-identical everywhere.
+//   software  an SDL software renderer drawing into an offscreen surface of the given output
+//             size; needs no video device (SDL_VIDEODRIVER may be "dummy" or unset),
+//             pixel-identical everywhere.
 //   window    an accelerated renderer with vsync on the app's window (software on that window if
-//             no accelerated one is offered), the 9:16 screen letterboxed inside the window.
+//             no accelerated one is offered).
+// Both letterbox the 9:16 screen inside their output the same way (black bars around the largest
+// centred 9:16 rectangle) and give Screen that rectangle's size.
+// Whenever SDL's software rasteriser does the drawing (either flavour), submissions go through
+// software_raster::MakeSafe first (SoftwareRaster.h): it overflows on large textured triangles.
 // Only one back end exists at a time (Current()); none means the null back end.
 #include <cstdint>
 #include <memory>
@@ -11,6 +16,7 @@
 #include <vector>
 
 #include "platform/render/Graphics.h"
+#include "platform/render/SoftwareRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -39,24 +45,28 @@ public:
     void PushClip(const PixelRect& rect);
     void PopClip();
 
-    // Starts a frame: fits the screen into the window (window flavour), paints the letterbox
-    // bars black and the screen in `background`, resets the call counter.
+    // Starts a frame: fits the screen into the output, paints the letterbox bars black and the
+    // screen in `background`, resets the call counter.
     void BeginFrame(const Color& background);
+    // Sends the open batch to SDL (one geometry call if it holds anything).
+    void Flush();
     void Present();
-    // The screen's pixels, RGBA rows top to bottom, after everything submitted so far.
+    // The output's pixels (the whole window or surface, bars included), RGBA rows top to bottom,
+    // after everything submitted so far.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
     int geometryCalls() const { return _geometryCalls; }
     bool software() const { return _software; }
     const char* rendererName() const;
     // The screen's place inside the window, in the window's coordinates (those of SDL's mouse and
-    // touch events); the whole surface for the software flavour.
+    // touch events); inside the surface for the software flavour.
     PixelRect viewportInWindow() const;
+    // The whole output in pixels.
+    PixelRect output() const { return _output; }
 
 private:
     struct SdlTexture;
     SdlRenderBackend() = default;
-    void Flush();
     void ApplyClip();
     void UpdateViewport();
     void Forget(SdlTexture* texture);
@@ -65,15 +75,14 @@ private:
     SDL_Surface* _surface = nullptr;  // software flavour's target
     SDL_Window* _window = nullptr;
     bool _software = true;
-    PixelRect _viewport;  // in output pixels
+    bool _softwareRaster = true;  // SDL's software rasteriser draws (see SoftwareRaster.h)
+    PixelRect _output;    // the whole surface or window, in output pixels
+    PixelRect _viewport;  // the letterboxed screen, in output pixels
 
     // The open batch: consecutive submissions with the same texture and blend mode.
-    struct BatchVertex {
-        float x, y;
-        std::uint8_t r, g, b, a;
-        float u, v;
-    };
-    std::vector<BatchVertex> _vertices;
+    std::vector<software_raster::Vertex> _vertices;
+    std::vector<software_raster::Vertex> _incoming;  // one submission, converted
+    software_raster::Scratch _scratch;
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;
     BlendMode _batchBlend = BlendMode::Alpha;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UILayout.h"
@@ -67,7 +68,18 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : RootCanvases()) {
         c->UpdateScreenRect();
         UILayout::Rebuild(*c->rectTransform());
+        c->_laidOut = true;
     }
+    ++_layoutCount;
+    _layoutFrame = Time::frameCount();
+}
+
+void Canvas::UpdateCanvases() {
+    bool stale = _layoutFrame < Time::frameCount() - 1;
+    if (!stale)
+        for (Canvas* c : RootCanvases())
+            if (!c->_laidOut) stale = true;
+    if (stale) ForceUpdateCanvases();
 }
 
 void Canvas::Describe(nlohmann::json& out) const {

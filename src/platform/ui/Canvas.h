@@ -36,10 +36,17 @@ public:
 
     // The active scene's root canvases that are active and enabled, in drawing order.
     static std::vector<Canvas*> RootCanvases();
-    // Fits every root canvas to the screen and runs the layout groups and size fitters. The
-    // event system and the UI renderer call it every frame; game code that reads positions right
-    // after building or resizing UI calls it first.
+    // Fits every root canvas to the screen and runs the layout groups and size fitters. The UI
+    // renderer calls it once per frame (frame step 7, also on frames that are not drawn); game
+    // code that reads positions right after building or resizing UI calls it first.
     static void ForceUpdateCanvases();
+    // The layout the player last saw, for queries between or early in frames (the event system's
+    // raycasts, scripted clicks): lays out only if no layout ran in this frame or the previous
+    // one, or if a root canvas has never been laid out (a scene just loaded). Changes made after
+    // the last layout to canvases already laid out are seen at the next one.
+    static void UpdateCanvases();
+    // Layouts run so far (each ForceUpdateCanvases counts one), for tests and measurements.
+    static long long layoutCount() { return _layoutCount; }
 
     void Describe(nlohmann::json& out) const override;
 
@@ -48,6 +55,9 @@ private:
     Vector2 _fittedScreen{0.f};
     Vector2 _fittedReference{0.f};
     float _fittedMatch = -1.f;
+    bool _laidOut = false;
+    static inline long long _layoutCount = 0;
+    static inline long long _layoutFrame = -2;  // Time::frameCount() of the last layout
 };
 
 }  // namespace platform

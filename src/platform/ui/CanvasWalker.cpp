@@ -21,9 +21,8 @@ struct WalkState {
 
 // A scroll view clips to its viewport: the scroll view's own object when it names none, else
 // the viewport, which is the scroll view itself or one of its direct children.
-bool Clips(const GameObject& node) {
-    if (auto* sr = node.GetComponent<ScrollRect>())
-        if (!sr->viewport || sr->viewport.get() == &node.transform()) return true;
+bool Clips(const GameObject& node, const ScrollRect* own) {
+    if (own && (!own->viewport || own->viewport.get() == &node.transform())) return true;
     if (GameObject* parent = node.parentObject())
         if (auto* sr = parent->GetComponent<ScrollRect>())
             if (sr->viewport.get() == &node.transform()) return true;
@@ -54,7 +53,7 @@ void Walk(const GameObject& node, WalkState state, float canvasScale, std::vecto
         if (!g->blocksRaycasts) state.raycasts = false;
         if (g->blocksWorld) state.blocksWorld = true;
     }
-    if (Clips(node))
+    if (Clips(node, node.GetComponent<ScrollRect>()))
         if (auto* rt = dynamic_cast<const RectTransform*>(&node.transform())) {
             const Rect bounds = ScreenBounds(*rt);
             state.clip = state.clip ? Intersect(*state.clip, bounds) : bounds;
@@ -70,8 +69,13 @@ void Walk(const GameObject& node, WalkState state, float canvasScale, std::vecto
 
 std::vector<UIElement> CanvasWalker::Collect() {
     std::vector<UIElement> out;
-    for (Canvas* c : Canvas::RootCanvases()) Walk(*c->gameObject(), {}, c->scaleFactor(), out);
+    Collect(out);
     return out;
+}
+
+void CanvasWalker::Collect(std::vector<UIElement>& out) {
+    out.clear();
+    for (Canvas* c : Canvas::RootCanvases()) Walk(*c->gameObject(), {}, c->scaleFactor(), out);
 }
 
 bool CanvasWalker::Hits(const UIElement& e, const Vector2& screen) {

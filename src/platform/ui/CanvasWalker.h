@@ -14,6 +14,8 @@ class GameObject;
 class CanvasWalker {
 public:
     static std::vector<UIElement> Collect();
+    // The same into `out` (cleared first), reusing its storage.
+    static void Collect(std::vector<UIElement>& out);
     // Objects of the raycast targets under a screen point, topmost first.
     static std::vector<GameObject*> Raycast(const std::vector<UIElement>& elements, const Vector2& screen);
     static bool Hits(const UIElement& element, const Vector2& screen);

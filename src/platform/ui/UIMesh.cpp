@@ -2,7 +2,37 @@
 
 #include "platform/render/Screen.h"
 
+#include <cassert>
+
 namespace platform {
+namespace {
+
+struct Buffers {
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    bool inUse = false;
+};
+
+Buffers& Shared() {
+    static Buffers buffers;
+    return buffers;
+}
+
+}  // namespace
+
+UIMesh::UIMesh(const Matrix4& localToScreen)
+    : _toScreen(localToScreen), _vertices(Shared().vertices), _indices(Shared().indices) {
+    assert(!Shared().inUse && "UIMesh: one mesh at a time");
+    Shared().inUse = true;
+    _vertices.clear();
+    _indices.clear();
+}
+
+UIMesh::~UIMesh() {
+    _vertices.clear();
+    _indices.clear();
+    Shared().inUse = false;
+}
 
 Vector2 UIMesh::ToPixels(const Vector2& local) const {
     const Vector4 world = _toScreen * Vector4(local, 0.f, 1.f);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasWalker.h"
@@ -22,9 +23,11 @@ PixelRect ToPixels(const Rect& r) {
 
 void UIRenderer::Draw() {
     Canvas::ForceUpdateCanvases();
-    if (!Graphics::drawing()) return;
+    if (!Graphics::drawing() || !Renderer::frameDrawn()) return;
+    static std::vector<UIElement> elements;  // kept between frames
+    CanvasWalker::Collect(elements);
     std::optional<Rect> clip;
-    for (const UIElement& e : CanvasWalker::Collect()) {
+    for (const UIElement& e : elements) {
         if (e.clip != clip) {
             if (clip) Graphics::PopClip();
             if (e.clip) Graphics::PushClip(ToPixels(*e.clip));

@@ -63,16 +63,22 @@ TEST_F(RenderSoftware, QuadIsDrawnWhereProjectedInSortingOrder) {
     EXPECT_EQ(At(10, 10), "b");
 }
 
-TEST_F(RenderSoftware, ConsecutiveSameTextureQuadsShareOneGeometryCall) {
+// Same-texture quads share a geometry call, also across an item of another texture between
+// them in the drawing order when it overlaps neither; an overlap keeps the order (and the call).
+TEST_F(RenderSoftware, SameTextureQuadsShareOneGeometryCallUnlessAnOverlapForbids) {
     FlatSprite("red", "Images/red", {-2, 0, 0}, 0);
-    FlatSprite("red again", "Images/red", {2, 0, 0}, 1);
-    auto& green = FlatSprite("green", "Images/green", {0, 0, 6}, 2);
+    FlatSprite("red again", "Images/red", {2, 0, 6}, 1);
+    auto& green = FlatSprite("green", "Images/green", {0, 0, -6}, 2);
     Draw();
     EXPECT_EQ(Graphics::geometryCallsThisFrame(), 2);
     green.sortingOrder = 1;  // now between the two reds by creation order
     FindObjectOfType<SpriteRenderer>()->sortingOrder = 3;
     Draw();
+    EXPECT_EQ(Graphics::geometryCallsThisFrame(), 2);  // apart on screen: still batched
+    green.transform().SetPosition({-2, 0, 0});           // under the red drawn after it
+    Draw();
     EXPECT_EQ(Graphics::geometryCallsThisFrame(), 3);
+    EXPECT_EQ(At(270 - 96, 480), "r");
 }
 
 TEST_F(RenderSoftware, WorldTextIsDrawnTinted) {

@@ -100,7 +100,9 @@ struct Battery : Behaviour {
     int shotsPerFrame = 100;
     int queriesPerFrame = 100;
     bool withPhysics = true;
+    bool reuseQueryList = false;  // the query form that fills a list kept across frames
     std::vector<Walker*> monsters;
+    std::vector<Collider*> found;
     std::vector<GameObject*> shots;
     std::mt19937 rng{7};
     long long hits = 0;
@@ -124,7 +126,12 @@ struct Battery : Behaviour {
         if (!withPhysics || monsters.empty()) return;
         for (int q = 0; q < queriesPerFrame; ++q) {
             const Walker* m = monsters[static_cast<std::size_t>(q) % monsters.size()];
-            hits += static_cast<long long>(Physics::OverlapSphere(m->transform().position(), 3.f).size());
+            if (reuseQueryList) {
+                Physics::OverlapSphere(m->transform().position(), 3.f, found);
+                hits += static_cast<long long>(found.size());
+            } else {
+                hits += static_cast<long long>(Physics::OverlapSphere(m->transform().position(), 3.f).size());
+            }
         }
     }
 };
@@ -134,6 +141,7 @@ struct CrowdOptions {
     int shots = 100;
     int queries = 100;
     bool physics = true;
+    bool reuseQueryList = false;
 };
 
 Scene& BuildCrowd(const CrowdOptions& o) {
@@ -157,6 +165,7 @@ Scene& BuildCrowd(const CrowdOptions& o) {
     battery.shotsPerFrame = o.shots;
     battery.queriesPerFrame = o.queries;
     battery.withPhysics = o.physics;
+    battery.reuseQueryList = o.reuseQueryList;
     FrameLoop::Run(30);  // lists and pools grow to their steady size
     return scene;
 }
@@ -168,12 +177,14 @@ void ReportAllocations(benchmark::State& state, long long allocations, long long
 
 // ---- crowd benchmarks ----
 
-// A whole frame of the crowd scene. Growth with the crowd should be linear.
+// A whole frame of the crowd scene. Growth with the crowd should be linear. "reuse" runs the
+// overlap queries into a list the battery keeps instead of a fresh list per query.
 void CrowdFrame(benchmark::State& state) {
     CrowdOptions o;
     o.monsters = static_cast<int>(state.range(0));
     o.shots = static_cast<int>(state.range(1));
     o.queries = static_cast<int>(state.range(2));
+    o.reuseQueryList = state.range(3) != 0;
     BuildCrowd(o);
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
@@ -187,13 +198,15 @@ void CrowdFrame(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(CrowdFrame)
-    ->ArgNames({"monsters", "shots", "queries"})
-    ->Args({100, 100, 100})
-    ->Args({200, 100, 100})
-    ->Args({400, 100, 100})
-    ->Args({200, 0, 100})
-    ->Args({200, 100, 0})
-    ->Args({200, 0, 0})
+    ->ArgNames({"monsters", "shots", "queries", "reuse"})
+    ->Args({100, 100, 100, 0})
+    ->Args({200, 100, 100, 0})
+    ->Args({400, 100, 100, 0})
+    ->Args({200, 0, 100, 0})
+    ->Args({200, 0, 100, 1})
+    ->Args({200, 100, 100, 1})
+    ->Args({200, 100, 0, 0})
+    ->Args({200, 0, 0, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // The engine core's own steps of a frame (starts, updates, routines, destroys), without physics,

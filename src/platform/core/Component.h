@@ -47,6 +47,9 @@ public:
     // A component adds its public state to the headless dump here.
     virtual void Describe(nlohmann::json& out) const;
 
+    // Destroy has been called on this component (it is freed at the end of the frame).
+    bool isDestroying() const { return _destroyQueued; }
+
 protected:
     Component() = default;
 

@@ -57,6 +57,23 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // Calls fn(T&) on each component of type T not marked for destroy, as the list stands at the
+    // call: components that fn adds are not visited, and the walk survives fn adding components
+    // or calling back into another walk. Allocates nothing once warm (event delivery uses it on
+    // every trigger enter and pointer event).
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        static std::vector<T*> stack;  // one scratch stack per type; nested walks push above
+        struct Unwind {
+            std::size_t base;
+            ~Unwind() { stack.resize(base); }
+        } unwind{stack.size()};
+        for (auto& c : _components)
+            if (!c->_destroyQueued)
+                if (auto* t = dynamic_cast<T*>(c.get())) stack.push_back(t);
+        const std::size_t end = stack.size();
+        for (std::size_t i = unwind.base; i < end; ++i) fn(*stack[i]);
+    }
     // Self first, then the children depth-first; inactive children are skipped unless asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -42,8 +42,9 @@ void SendTo(GameObject* target, const WorldPointerEventData& data, Call call) {
     if (!Hears(target)) return;
     const WorldPointerEventData* outer = g_current;
     g_current = &data;
-    for (Behaviour* b : target->GetComponents<Behaviour>())
-        if (b->enabled && b->hasStarted()) call(*b);
+    target->ForEachComponent<Behaviour>([&](Behaviour& b) {
+        if (b.enabled && b.hasStarted()) call(b);
+    });
     g_current = outer;
 }
 

@@ -77,8 +77,9 @@ bool LiveInActiveScene(const GameObject* go) {
 }
 
 void Send(GameObject& target, Collider& other) {
-    for (Behaviour* b : target.GetComponents<Behaviour>())
-        if (b->enabled && b->hasStarted()) b->OnTriggerEnter(other);
+    target.ForEachComponent<Behaviour>([&](Behaviour& b) {
+        if (b.enabled && b.hasStarted()) b.OnTriggerEnter(other);
+    });
 }
 }  // namespace
 

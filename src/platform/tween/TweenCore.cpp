@@ -25,11 +25,7 @@ bool MarkedForDestroy(const GameObject& object) {
 
 // A component destroyed on its own is marked but stays on its object until the end of the frame;
 // the object's finds skip marked components, which is the only public sign of the mark.
-bool ComponentMarked(const Component& component) {
-    for (const Component* c : component.gameObject()->GetComponents<Component>())
-        if (c == &component) return false;
-    return true;
-}
+bool ComponentMarked(const Component& component) { return component.isDestroying(); }
 
 // Keeps the count of running callbacks right when a callback throws.
 struct CallbackScope {

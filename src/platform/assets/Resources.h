@@ -34,8 +34,11 @@ public:
                                    Transform* parent = nullptr);
 
     static SpritePtr LoadSprite(const std::string& path);
-    // Loads now so that a later LoadSprite is instant (a background scene load's preparation).
-    static void PreloadSprite(const std::string& path) { (void)LoadSprite(path); }
+    // Loads and rasterises now so that a later LoadSprite is instant and complete (a background
+    // scene load's preparation). LoadSprite itself may finish a window's art in the background.
+    static void PreloadSprite(const std::string& path);
+    // Where rasterised sprites are kept between runs ("" keeps none): SpriteLoader.h.
+    static void SetSpriteCacheDirectory(const std::string& dir);
     static void RegisterMaterial(const std::string& path, Color color, const std::string& texturePath = "");
     static MaterialPtr LoadMaterial(const std::string& path);
 

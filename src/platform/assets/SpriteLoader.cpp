@@ -1,9 +1,14 @@
 #include "platform/assets/SpriteLoader.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +19,12 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/SpriteCache.h"
 #include "platform/assets/SurfaceTexture.h"
 #include "platform/assets/SvgHeader.h"
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 
 #ifndef CARTGUARD_ASSETS_DIR
@@ -33,9 +40,29 @@ struct Entry {
     int generation = 0;
 };
 
+// An SVG's pixels, made off the main thread (surfaces and plain memory only; textures are the
+// main thread's).
+struct Raster {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;  // why there are no pixels
+};
+
+struct Pending {
+    std::shared_ptr<Sprite> sprite;
+    int generation = 0;
+    std::future<Raster> raster;  // invalid until the work is handed to a worker
+    std::string bytes;
+    int width = 0, height = 0;
+    std::string cacheDir;
+};
+
 struct State {
     std::unordered_map<std::string, Entry> cache;
+    std::unordered_map<std::string, Pending> pending;  // rasterising in the background
     std::optional<std::string> assetsDir;
+    std::optional<std::string> cacheDir;  // set: that folder ("" none); unset: by back end
+    bool hookInstalled = false;
 };
 
 State& state() {
@@ -51,7 +78,99 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return std::move(bytes).str();
 }
 
-std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file, const std::string& bytes) {
+std::string CacheDirectory() {
+    const State& s = state();
+    if (s.cacheDir) return *s.cacheDir;
+    // Only a window run keeps rasterised art on disk by default: headless runs and tests draw
+    // from the SVGs alone (pixel-identical everywhere) and leave the user's cache alone.
+    return Renderer::mode() == RendererMode::Window ? SpriteCache::DefaultDirectory() : std::string();
+}
+
+// On a worker thread: below the main thread's priority, so the frames being shown (and a
+// software GL's own threads) go first on a machine with few cores.
+Raster RasterizeInBackground(std::string bytes, int w, int h, std::string cacheDir);
+
+Raster Rasterize(std::string bytes, int w, int h, std::string cacheDir) {
+    Raster r;
+    const SpriteCache cache(std::move(cacheDir));
+    const std::uint64_t key = SpriteCache::Hash(bytes);
+    if (auto pixels = cache.Load(key, w, h)) {
+        r.width = w;
+        r.height = h;
+        r.rgba = std::move(*pixels);
+        return r;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
+    if (source) SDL_RWclose(source);  // the SVG loader does not close its source
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!rgba) {
+        r.error = IMG_GetError();
+        return r;
+    }
+    r.width = rgba->w;
+    r.height = rgba->h;
+    r.rgba.resize(static_cast<std::size_t>(r.width) * r.height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < r.height; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    r.width * 4, r.rgba.data() + static_cast<std::size_t>(y) * r.width * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    if (r.width == w && r.height == h) cache.Store(key, w, h, r.rgba.data());
+    return r;
+}
+
+Raster RasterizeInBackground(std::string bytes, int w, int h, std::string cacheDir) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);  // this thread only (Linux)
+    return Rasterize(std::move(bytes), w, h, std::move(cacheDir));
+}
+
+void Attach(Sprite& sprite, const Raster& raster, const std::string& file) {
+    if (raster.rgba.empty()) {
+        Debug::LogError("Sprite '" + sprite.path + "': cannot rasterise " + file + ": " + raster.error);
+        return;  // keeps its size; draws nothing
+    }
+    sprite.texture = Graphics::CreateTexture(raster.width, raster.height, raster.rgba.data());
+}
+
+void Launch(Pending& p) {
+    if (p.raster.valid()) return;
+    p.raster = std::async(std::launch::async, RasterizeInBackground, std::move(p.bytes), p.width, p.height,
+                          std::move(p.cacheDir));
+}
+
+// Background rasterisations start once a first frame is on screen (until then the machine's
+// cores are the window's), and those that are done get their textures: main thread, at the start
+// of every frame.
+void CompletePending() {
+    State& s = state();
+    const bool shown = Renderer::presentedFrames() > 0;
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        Pending& p = it->second;
+        if (shown) Launch(p);
+        if (!p.raster.valid() || p.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        const Raster raster = p.raster.get();
+        if (p.generation == Graphics::generation()) Attach(*p.sprite, raster, p.sprite->path);
+        it = s.pending.erase(it);
+    }
+}
+
+void WaitFor(const std::string& path) {
+    State& s = state();
+    auto it = s.pending.find(path);
+    if (it == s.pending.end()) return;
+    Launch(it->second);
+    it->second.raster.wait();
+    CompletePending();
+}
+
+std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file, const std::string& bytes,
+                                bool background) {
     const std::optional<Vector2> size = SvgHeader::AuthoredSize(bytes);
     if (!size) {
         Debug::LogError("Sprite '" + path + "': no size in " + file);
@@ -59,21 +178,33 @@ std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file
     }
     auto sprite = std::make_shared<Sprite>();
     sprite->authoredSize = *size;
+    sprite->path = path;
     if (!Graphics::drawing()) return sprite;
     float scale = Screen::artScale();
     const float longest = std::max(size->x, size->y);
     if (longest * scale > SpriteLoader::kMaxTextureSide) scale = SpriteLoader::kMaxTextureSide / longest;
     const int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
-    if (source) SDL_RWclose(source);  // the SVG loader does not close its source
-    if (!surface) {
-        Debug::LogError("Sprite '" + path + "': cannot rasterise " + file + ": " + IMG_GetError());
-        return sprite;  // keeps its size; draws nothing
+    if (background) {
+        // Art already on disk is read at once (a few milliseconds even for a full screen).
+        const std::string cacheDir = CacheDirectory();
+        if (auto pixels = SpriteCache(cacheDir).Load(SpriteCache::Hash(bytes), w, h)) {
+            Raster cached;
+            cached.width = w;
+            cached.height = h;
+            cached.rgba = std::move(*pixels);
+            Attach(*sprite, cached, file);
+            return sprite;
+        }
+        State& s = state();
+        if (!s.hookInstalled) {
+            s.hookInstalled = true;
+            Renderer::AddFrameStartHook(&CompletePending);
+        }
+        s.pending[path] = Pending{sprite, Graphics::generation(), {}, bytes, w, h, CacheDirectory()};
+        return sprite;
     }
-    sprite->texture = SurfaceToTexture(surface);
-    SDL_FreeSurface(surface);
+    Attach(*sprite, Rasterize(bytes, w, h, CacheDirectory()), file);
     return sprite;
 }
 
@@ -90,7 +221,7 @@ std::shared_ptr<Sprite> LoadPng(const std::string& path, const std::string& file
     return sprite;
 }
 
-std::shared_ptr<Sprite> LoadFromDisk(const std::string& path) {
+std::shared_ptr<Sprite> LoadFromDisk(const std::string& path, bool background) {
     const std::filesystem::path base = std::filesystem::path(SpriteLoader::AssetsDirectory()) / path;
     std::vector<std::pair<std::filesystem::path, bool>> candidates;  // file, is SVG
     if (path.ends_with(".svg")) candidates.emplace_back(base, true);
@@ -102,7 +233,8 @@ std::shared_ptr<Sprite> LoadFromDisk(const std::string& path) {
     for (const auto& [file, svg] : candidates) {
         const std::optional<std::string> bytes = ReadFile(file);
         if (!bytes) continue;
-        std::shared_ptr<Sprite> sprite = svg ? LoadSvg(path, file.string(), *bytes) : LoadPng(path, file.string(), *bytes);
+        std::shared_ptr<Sprite> sprite =
+            svg ? LoadSvg(path, file.string(), *bytes, background) : LoadPng(path, file.string(), *bytes);
         if (sprite) {
             sprite->path = path;
             sprite->pixelsPerUnit = SpriteLoader::kPixelsPerUnit;
@@ -134,6 +266,17 @@ bool SpriteLoader::IsSafeAssetPath(std::string_view path) {
 }
 
 SpritePtr SpriteLoader::Load(const std::string& path) {
+    // A window shows its first frames while art is rasterised; elsewhere a load is complete.
+    return Load(path, Renderer::mode() == RendererMode::Window);
+}
+
+SpritePtr SpriteLoader::Preload(const std::string& path) {
+    SpritePtr sprite = Load(path, false);
+    WaitFor(path);
+    return sprite;
+}
+
+SpritePtr SpriteLoader::Load(const std::string& path, bool background) {
     State& s = state();
     const int generation = Graphics::generation();
     auto it = s.cache.find(path);
@@ -143,12 +286,31 @@ SpritePtr SpriteLoader::Load(const std::string& path) {
     if (!IsSafeAssetPath(path))
         Debug::LogError("Sprite path '" + path + "' is not a relative asset path");
     else
-        sprite = LoadFromDisk(path);
+        sprite = LoadFromDisk(path, background);
     s.cache[path] = Entry{sprite, generation};
     return sprite;
 }
 
-void SpriteLoader::Clear() { state().cache.clear(); }
+void SpriteLoader::Clear() {
+    State& s = state();
+    for (auto& [path, p] : s.pending)
+        if (p.raster.valid()) p.raster.wait();
+    s.pending.clear();
+    s.cache.clear();
+}
+
+void SpriteLoader::SetCacheDirectory(std::optional<std::string> dir) { state().cacheDir = std::move(dir); }
+
+int SpriteLoader::pendingCount() { return static_cast<int>(state().pending.size()); }
+
+void SpriteLoader::FinishPending() {
+    State& s = state();
+    for (auto& [path, p] : s.pending) {
+        Launch(p);
+        p.raster.wait();
+    }
+    CompletePending();
+}
 
 std::string SpriteLoader::AssetsDirectory() {
     State& s = state();
@@ -166,11 +328,13 @@ std::string SpriteLoader::AssetsDirectory() {
 void SpriteLoader::SetAssetsDirectory(const std::string& dir) {
     State& s = state();
     s.assetsDir = dir;
-    s.cache.clear();
+    Clear();
 }
 
 // Resources' sprite and asset-folder part.
 SpritePtr Resources::LoadSprite(const std::string& path) { return SpriteLoader::Load(path); }
+void Resources::PreloadSprite(const std::string& path) { (void)SpriteLoader::Preload(path); }
+void Resources::SetSpriteCacheDirectory(const std::string& dir) { SpriteLoader::SetCacheDirectory(dir); }
 std::string Resources::AssetsDirectory() { return SpriteLoader::AssetsDirectory(); }
 void Resources::SetAssetsDirectory(const std::string& dir) { SpriteLoader::SetAssetsDirectory(dir); }
 void Resources::ClearSpriteCache() { SpriteLoader::Clear(); }

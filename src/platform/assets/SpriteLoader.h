@@ -12,6 +12,18 @@
 // new back end starts (then the next load makes a sprite with a texture of the new back end).
 // A path that is missing or not a safe relative path logs one error (naming it) and gives null
 // on every load.
+//
+// Start-up: with the window back end, Load returns the sprite (its size known) at once and
+// rasterises the SVG on a worker thread; its texture is attached on the main thread at the start
+// of a later frame (Renderer's frame-start hook), so the first frames show while art is being
+// made. Preload (a background scene load's preparation) and every load on the other back ends
+// finish the texture before they return, so a headless frame is always complete.
+//
+// Disk cache (SpriteCache.h): rasterisations are kept under CacheDirectory/sprites, keyed by the
+// SVG's content and the pixel size. The folder is the one given to SetCacheDirectory; unset, a
+// window run uses SpriteCache::DefaultDirectory() ($XDG_CACHE_HOME/cartguard, else
+// ~/.cache/cartguard) and other runs keep nothing on disk.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +37,22 @@ public:
     static constexpr int kMaxTextureSide = 4096;
 
     static SpritePtr Load(const std::string& path);
+    // Loaded and rasterised (waits for a background rasterisation of it).
+    static SpritePtr Preload(const std::string& path);
+    // Waits for every background rasterisation and attaches the textures.
+    static void FinishPending();
+    static int pendingCount();
     static void Clear();
+    // A folder for the disk cache ("" keeps nothing), or nullopt for the default rule above.
+    static void SetCacheDirectory(std::optional<std::string> dir);
 
     static std::string AssetsDirectory();
     static void SetAssetsDirectory(const std::string& dir);
     // Relative, made of plain names: no empty, "." or ".." part, no backslash, no NUL.
     static bool IsSafeAssetPath(std::string_view path);
+
+private:
+    static SpritePtr Load(const std::string& path, bool background);
 };
 
 }  // namespace platform

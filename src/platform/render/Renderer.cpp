@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <tuple>
@@ -21,6 +22,13 @@
 namespace platform {
 
 namespace {
+
+// Start-up is measured from the program's start (this file's static initialisation).
+const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
+
+long long MillisecondsSinceStart() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStart).count();
+}
 
 FrameGeometry& Frame() {
     static FrameGeometry frame;
@@ -114,7 +122,10 @@ void Renderer::BuildFrame(const Camera& camera, FrameGeometry& out) {
     _stats.triangles = static_cast<int>(out.indices.size() / 3);
 }
 
+void Renderer::AddFrameStartHook(void (*hook)()) { _frameStartHooks.push_back(hook); }
+
 void Renderer::RenderWorld() {
+    for (auto hook : _frameStartHooks) hook();
     SdlRenderBackend* backend = SdlRenderBackend::Current();
     _drawing = backend && (!_onDemand || _requested);
     if (!_drawing) return;
@@ -141,7 +152,16 @@ void Renderer::RenderWorld() {
 }
 
 void Renderer::Present() {
-    if (SdlRenderBackend* b = SdlRenderBackend::Current(); b && _drawing) b->Present();
+    if (SdlRenderBackend* b = SdlRenderBackend::Current(); b && _drawing) {
+        b->Present();
+        ++_presented;
+        static bool first = true;
+        if (first && _mode == RendererMode::Window) {
+            first = false;
+            Debug::Log("Renderer: first frame presented " + std::to_string(MillisecondsSinceStart()) +
+                       " ms after start");
+        }
+    }
     _requested = false;
 }
 

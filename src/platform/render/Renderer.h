@@ -65,6 +65,13 @@ public:
     static void RenderWorld();
     static void Present();
 
+    // Called at the start of every RenderWorld, drawn or not (the asset loader attaches textures
+    // rasterised in the background there). Main thread.
+    static void AddFrameStartHook(void (*hook)());
+
+    // Frames presented since the program started (drawn ones only).
+    static long long presentedFrames() { return _presented; }
+
     static void SetDrawOnDemand(bool onDemand);
     static bool drawOnDemand() { return _onDemand; }
     // This frame's pixels are needed: call before the frame's RenderWorld (e.g. before the
@@ -94,6 +101,8 @@ public:
 private:
     static inline RendererMode _mode = RendererMode::Null;
     static inline RenderFrameStats _stats;
+    static inline std::vector<void (*)()> _frameStartHooks;
+    static inline long long _presented = 0;
     static inline bool _onDemand = false;
     static inline bool _requested = false;
     static inline bool _drawing = false;  // the last RenderWorld drew

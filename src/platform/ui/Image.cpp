@@ -42,6 +42,9 @@ void Image::Draw(const UIDrawContext& ctx) const {
     if (!rt) return;
     const Color c = DrawColor(ctx);
     if (c.a <= 0.f) return;
+    // Art that has no texture (still being rasterised, or it failed) draws nothing rather than a
+    // plain rectangle in its place.
+    if (sprite && !sprite->texture) return;
     UIMesh mesh(rt->localToWorldMatrix());
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
     const Rect r = DrawnRect();

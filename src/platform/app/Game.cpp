@@ -56,6 +56,8 @@ int RunHeadless(const Options& options) {
     }
     Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!Renderer::Init(NeedsPixels(options, commands) ? RendererMode::Software : RendererMode::Null)) return 1;
+    // Software drawing is most of a headless frame's cost: only the frames written out are drawn.
+    Renderer::SetDrawOnDemand(true);
 
     const std::string first = FirstScene(options);
     if (!SceneManager::LoadSceneNow(first)) return 1;
@@ -76,6 +78,8 @@ int RunHeadless(const Options& options) {
         }
         if (!scriptBusy && frame >= minFrames && (!options.screenshot || shotTaken)) break;
         if (Application::quitRequested()) break;
+        if ((runner && runner->NeedsPixelsAfterThisFrame()) || (options.screenshot && !shotTaken && frame >= shotFrame))
+            Renderer::RequestFrame();
         FrameLoop::Step(kStep);
         if (options.screenshot && !shotTaken && frame >= shotFrame) {
             shotTaken = true;

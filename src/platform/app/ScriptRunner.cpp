@@ -40,6 +40,42 @@ bool ScriptRunner::BeforeFrame() {
     return false;
 }
 
+bool ScriptRunner::CurrentCommandEnds() const {
+    using K = ScriptCommand::Kind;
+    const ScriptCommand& cmd = _commands[_index];
+    switch (cmd.kind) {
+        case K::Wait:
+        case K::Frames:
+            return _framesLeft <= 0;
+        case K::DragWorld:
+            return _phase > std::max(1, FramesFor(cmd.numbers[4])) + 1;
+        case K::Key:
+        case K::TapWorld:
+        case K::TapScreen:
+        case K::Click:
+            return _phase >= 2;
+        case K::Dump:
+        case K::Store:
+        case K::Screenshot:
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::NeedsPixelsAfterThisFrame() const {
+    using K = ScriptCommand::Kind;
+    if (_index >= _commands.size() || !CurrentCommandEnds()) return false;
+    for (std::size_t i = _index + 1; i < _commands.size(); ++i) {
+        const ScriptCommand& next = _commands[i];
+        if (next.kind == K::Screenshot) return true;
+        const bool takesNoFrame = next.kind == K::Dump || next.kind == K::Store ||
+                                  (next.kind == K::Wait && FramesFor(next.numbers[0]) == 0) ||
+                                  (next.kind == K::Frames && next.numbers[0] == 0);
+        if (!takesNoFrame) return false;
+    }
+    return false;
+}
+
 bool ScriptRunner::WorldToScreen(const ScriptCommand& cmd, float x, float z, Vector2& out) {
     Camera* cam = Camera::main();
     if (!cam) {

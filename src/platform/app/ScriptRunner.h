@@ -16,6 +16,9 @@ public:
 
     // False once every command has run (or one failed).
     bool BeforeFrame();
+    // After BeforeFrame: whether a screenshot command comes right after the frame about to run,
+    // so that frame must be drawn (headless runs draw only the frames they write).
+    bool NeedsPixelsAfterThisFrame() const;
     bool failed() const { return _failed; }
     bool finished() const { return _index >= _commands.size(); }
 
@@ -25,6 +28,8 @@ private:
     void Fail(const ScriptCommand& cmd, const std::string& message);
     bool Press(Vector2 screen);
     bool WorldToScreen(const ScriptCommand& cmd, float x, float z, Vector2& out);
+    // Whether the current command has used its last frame (its next Step will return false).
+    bool CurrentCommandEnds() const;
 
     std::vector<ScriptCommand> _commands;
     std::string _file;

@@ -77,6 +77,21 @@ TEST_F(HeadlessRun, DemoDumpAndStoreAndErrors) {
     EXPECT_EQ(RunGame("--bogus"), 2);
 }
 
+// Headless runs draw only the frames they write: a script's screenshot after 61 frames shows the
+// same pixels as --screenshot after the frame at 1 s, and both differ from an earlier frame's.
+TEST_F(HeadlessRun, OnlyWrittenFramesAreDrawnAndTheyAreTheRightOnes) {
+    const std::string data = " --seed 3 --scene Demo --data-dir " + (dir / "d").string();
+    ASSERT_EQ(RunGame("--headless" + data + " --script " +
+                      Script("s.txt", "frames 30\nscreenshot " + (dir / "early.png").string() + "\nframes 31\ndump " +
+                                          (dir / "x.json").string() + "\nscreenshot " + (dir / "a.png").string())),
+              0);
+    ASSERT_EQ(RunGame("--headless" + data + " --screenshot " + (dir / "b.png").string() + " --at 1"), 0);
+    const std::string a = Slurp(dir / "a.png");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, Slurp(dir / "b.png"));
+    EXPECT_NE(a, Slurp(dir / "early.png"));
+}
+
 // A data folder that cannot hold the save is refused before anything runs, and a file that
 // cannot be written ends the run with a failure, not a success.
 TEST_F(HeadlessRun, UnusableDataDirAndFailedWrites) {

@@ -57,7 +57,9 @@ protected:
     void SetUp() override {
         platform::SetLogQuiet(true);
         // The child that runs as an ordinary user works in this folder.
-        if (geteuid() == 0) ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+        }
     }
 
     // A save holding a coin count and a name.
@@ -147,7 +149,9 @@ TEST_F(StoreWriteProblem, AFullDiskDelaysWritesUntilThereIsRoom) {
 
 TEST_F(StoreWriteProblem, AReadOnlyFileIsReadAndWrittenOnceItCanBe) {
     MakeSave();
-    if (geteuid() == 0) ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    }
     InChildProcess(true, [&] {
         ASSERT_EQ(chmod(file.c_str(), 0444), 0);
         auto store = SqliteStore::Open(file);
@@ -162,7 +166,9 @@ TEST_F(StoreWriteProblem, AReadOnlyFileIsReadAndWrittenOnceItCanBe) {
 
 TEST_F(StoreWriteProblem, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
     MakeSave();
-    if (geteuid() == 0) ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+    }
     InChildProcess(true, [&] {
         ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
         auto store = SqliteStore::Open(file);

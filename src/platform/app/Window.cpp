@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -70,7 +71,11 @@ bool Window::Open(const std::string& title, int width, int height) {
         Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, 180, 320);
+    SDL_SetWindowMinimumSize(_window, std::min(180, width), std::min(320, height));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    Debug::Log("Window: " + std::to_string(w) + " x " + std::to_string(h) + " (asked " + std::to_string(width) +
+               " x " + std::to_string(height) + ") on '" + name + "'");
     UIInput::startTextInput = [](const PixelRect& field) {
         SDL_Rect r{field.x, field.y, field.w, field.h};
         SDL_SetTextInputRect(&r);

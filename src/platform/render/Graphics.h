@@ -2,7 +2,11 @@
 // The drawing back end, as renderers and UI see it: textures and triangle submission in screen
 // pixels (origin top-left, y down, as the back end draws). Submissions are drawn in call order;
 // consecutive submissions with the same texture, blend mode and clip are batched into one
-// geometry call. On the null back end every call is accepted and nothing is drawn.
+// geometry call (the world renderer orders its items so that such runs are long: DrawBatcher.h).
+// Triangles may reach beyond the screen, be any size and carry any texture: when SDL's software
+// rasteriser draws, the back end clips and cuts them within its limits first (SoftwareRaster.h),
+// and triangles with a coordinate that is not a number are left out. On the null back end every
+// call is accepted and nothing is drawn.
 //
 // Which back end is current is chosen by Renderer::Init (Renderer.h); before that, and after
 // Renderer::Shutdown, it is the null back end.

@@ -7,6 +7,13 @@
 // along the view of sortingPosition(), to a thousandth of a unit, so that tiny rounding does not
 // reorder things at the same height); then creation order. Only renderers that are enabled on an
 // object active in the scene, and not being destroyed, are drawn.
+//
+// The picture is this order's picture. To keep draw calls growing with textures rather than with
+// objects, the renderer sends items in batches of one texture and blend mode (DrawBatcher.h): an
+// item may be sent before items that precede it in this order only where their screen
+// rectangles do not overlap. So a game need not invent one sorting layer per object: 200
+// monsters, each with its own layer for shadow, figure and bar, take one call per texture as
+// long as differently textured things do not overlap in between.
 #include <cstdint>
 
 #include "platform/core/Component.h"

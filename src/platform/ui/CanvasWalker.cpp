@@ -47,19 +47,28 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Walk(const GameObject& node, WalkState state, float canvasScale, std::vector<UIElement>& out) {
     if (!node.activeSelf()) return;
-    for (CanvasGroup* g : node.GetComponents<CanvasGroup>()) {
-        if (!g->enabled) continue;
-        state.alpha *= g->alpha;
-        if (!g->blocksRaycasts) state.raycasts = false;
-        if (g->blocksWorld) state.blocksWorld = true;
+    // One pass over the object's components for groups and the scroll view, one for graphics:
+    // the walk runs over every object of every canvas several times a frame and makes no lists.
+    const ScrollRect* scroll = nullptr;
+    for (const auto& c : node.components()) {
+        if (c->isDestroying()) continue;
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (!g->enabled) continue;
+            state.alpha *= g->alpha;
+            if (!g->blocksRaycasts) state.raycasts = false;
+            if (g->blocksWorld) state.blocksWorld = true;
+        } else if (!scroll) {
+            scroll = dynamic_cast<const ScrollRect*>(c.get());
+        }
     }
-    if (Clips(node, node.GetComponent<ScrollRect>()))
+    if (Clips(node, scroll))
         if (auto* rt = dynamic_cast<const RectTransform*>(&node.transform())) {
             const Rect bounds = ScreenBounds(*rt);
             state.clip = state.clip ? Intersect(*state.clip, bounds) : bounds;
         }
-    for (Graphic* g : node.GetComponents<Graphic>()) {
-        if (!g->enabled || !g->rectTransform()) continue;
+    for (const auto& c : node.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || g->isDestroying() || !g->enabled || !g->rectTransform()) continue;
         out.push_back({g, state.alpha, canvasScale, state.raycasts && g->raycastTarget, state.blocksWorld, state.clip});
     }
     for (const auto& child : node.children()) Walk(*child, state, canvasScale, out);

@@ -43,8 +43,10 @@ public:
     // texture may be null: the triangles are drawn in plain vertex colour. Indices refer to
     // `vertices` (0-based). A texture made by an earlier back end draws nothing.
     // A textured quad goes as four corners counter-clockwise from its bottom-left on screen, as
-    // triangles (0, 1, 2) and (0, 2, 3): SDL 2.26's software renderer turns axis-aligned quads into
-    // blits and crashes on some other corner orders (bottom-left, top-left, top-right, bottom-right).
+    // triangles (0, 1, 2) and (0, 2, 3). SDL 2.26's software renderer turns some corner orders of
+    // an upright quad (top-left first, or bottom-left, top-left, top-right, bottom-right) into a
+    // blit, flipped for some, whose edges round differently from triangles'; this order keeps
+    // every quad on the triangle path, like the pieces SoftwareRaster.h cuts.
     static void Submit(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha);
     // Clipping for scroll views: submissions until the matching PopClip are cut to the rect

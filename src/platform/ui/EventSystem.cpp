@@ -164,7 +164,7 @@ void EventSystem::ProcessPointer(const PointerState& pointer) {
 
 void EventSystem::Process() {
     PointerEvents::blockedByUI = [](Vector2 screen) { return EventSystem::BlocksWorldAt(screen); };
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateCanvases();  // laid out by the last frame's drawing unless a canvas is new
     InputField::ReleaseFocusIfGone();
 
     const Vector2 position(Input::mousePosition());

@@ -249,6 +249,21 @@ TEST_F(UIEventRouting, TheGateLetsOnlyTheTargetsItAccepts) {
     (void)refused;
 }
 
+// The UI is laid out once a frame (by its drawing); the event system lays it out itself only
+// when a canvas has not been laid out yet, so a panel made between frames is hit where it shows.
+TEST_F(UIEventRouting, OneLayoutAFrameAndNewCanvasesAreLaidOutBeforeTheirFirstPress) {
+    Frames(1);
+    const long long before = Canvas::layoutCount();
+    Frames(10);
+    EXPECT_EQ(Canvas::layoutCount() - before, 10);
+
+    Canvas* popup = MakeCanvas("Popup", 5);
+    MakeButton("OK", Root(popup), {0, 0}, {200, 200});
+    clicks.clear();
+    Tap(ScreenAt({0, 0}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"OK"}));
+}
+
 TEST(UIEvent, ListenersCanBeRemovedByTokenAndDuringAnInvoke) {
     platform::UIEvent<int> event;
     std::vector<std::string> calls;

@@ -69,10 +69,11 @@ protected:
         return Vector2(platform::Screen::width(), platform::Screen::height()) * 0.5f + canvasFromCentre * s;
     }
 
-    // Frame step 1 as the main loop runs it.
+    // Frame step 1 as the main loop runs it, then the layout that the frame's drawing does.
     void Frame() {
         Input::BeginFrame();
         EventSystem::Process();
+        Canvas::ForceUpdateCanvases();
     }
     void Press(Vector2 screen) {
         Input::InjectPointer(screen, true);

@@ -215,10 +215,11 @@ Attempt Connect(const fs::path& file) {
         if (a.status != OpenStatus::Opened) return a;
     }
     Check(a);
-    // A folder that cannot be written: SQLite cannot make the index there.
+    // A folder that cannot be written or a full disk: SQLite cannot make the index there.
     const int primary = a.sqliteCode & 0xff;
-    if (!frozen && a.status == OpenStatus::Unavailable && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) &&
-        LogIsEmpty(file)) {
+    const bool noRoomForIndex = primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+                                primary == SQLITE_FULL;
+    if (!frozen && a.status == OpenStatus::Unavailable && noRoomForIndex && LogIsEmpty(file)) {
         Attempt b = OpenFrozen(file);
         if (b.status == OpenStatus::Opened) Check(b);
         if (b.status == OpenStatus::Opened) return b;

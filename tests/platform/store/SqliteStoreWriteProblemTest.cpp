@@ -147,6 +147,22 @@ TEST_F(StoreWriteProblem, AFullDiskDelaysWritesUntilThereIsRoom) {
     });
 }
 
+// A disk that is already full when the game starts has no room for the save's shared-memory
+// index: the save is still read, and written once there is room.
+TEST_F(StoreWriteProblem, ASaveOpenedOnAFullDiskIsRead) {
+    MakeSave();
+    InChildProcess(false, [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        SetFileSizeLimit(0);
+        auto store = SqliteStore::Open(file);
+        Listen(*store);
+        PlayWhileWritesFail(*store, "");
+        SetFileSizeLimit(RLIM_INFINITY);
+        store->Checkpoint();
+        ExpectEverythingLanded(*store);
+    });
+}
+
 TEST_F(StoreWriteProblem, AReadOnlyFileIsReadAndWrittenOnceItCanBe) {
     MakeSave();
     if (geteuid() == 0) {

@@ -1,11 +1,11 @@
 #include "platform/app/Dump.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace platform {
@@ -74,17 +74,13 @@ nlohmann::json DumpStore(KeyValueStore& store) {
     return out;
 }
 
-// The stream is closed here, not left to its destructor: a full disk or a short write shows up
-// only when the last buffer is flushed.
+// Written whole or not at all: a full disk or a short write leaves the old file as it was.
 bool WriteJsonFile(const std::string& path, const nlohmann::json& value) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (file.is_open()) file.close();
-    if (file.fail()) {
-        Debug::LogError("Cannot write '" + path + "'");
-        return false;
-    }
-    return true;
+    std::string error;
+    if (WriteFileAtomically(path, value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error))
+        return true;
+    Debug::LogError("Cannot write '" + path + "': " + error);
+    return false;
 }
 
 }  // namespace platform

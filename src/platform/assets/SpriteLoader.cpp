@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/SpriteCache.h"
 #include "platform/assets/SurfaceTexture.h"
 #include "platform/assets/SvgHeader.h"
@@ -132,7 +133,8 @@ void Attach(Sprite& sprite, const Raster& raster, const std::string& file) {
         Debug::LogError("Sprite '" + sprite.path + "': cannot rasterise " + file + ": " + raster.error);
         return;  // keeps its size; draws nothing
     }
-    sprite.texture = Graphics::CreateTexture(raster.width, raster.height, raster.rgba.data());
+    if (!SpriteAtlas::Place(sprite, raster.width, raster.height, raster.rgba.data()))
+        sprite.texture = Graphics::CreateTexture(raster.width, raster.height, raster.rgba.data());
 }
 
 void Launch(Pending& p) {

@@ -9,6 +9,11 @@ TexturePtr Graphics::CreateTexture(int width, int height, const std::uint8_t* rg
     return b ? b->CreateTexture(width, height, rgba) : nullptr;
 }
 
+bool Graphics::UpdateTexture(const Texture& texture, int x, int y, int w, int h, const std::uint8_t* rgba) {
+    SdlRenderBackend* b = SdlRenderBackend::Current();
+    return b && b->UpdateTexture(texture, x, y, w, h, rgba);
+}
+
 void Graphics::Submit(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                       BlendMode blend) {
     if (SdlRenderBackend* b = SdlRenderBackend::Current()) b->Submit(texture, vertices, indices, blend);

@@ -40,6 +40,10 @@ class Graphics {
 public:
     // RGBA, 8 bits per channel, rows top to bottom. Returns null on the null back end.
     static TexturePtr CreateTexture(int width, int height, const std::uint8_t* rgba);
+    // Replaces a w x h region (top-left at x, y) of a texture made by the current back end;
+    // false when the texture is dead or the region does not fit. Draws already submitted this
+    // frame keep the pixels they were submitted with.
+    static bool UpdateTexture(const Texture& texture, int x, int y, int w, int h, const std::uint8_t* rgba);
     // texture may be null: the triangles are drawn in plain vertex colour. Indices refer to
     // `vertices` (0-based). A texture made by an earlier back end draws nothing.
     // A textured quad goes as four corners counter-clockwise from its bottom-left on screen, as

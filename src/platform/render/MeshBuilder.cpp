@@ -9,6 +9,8 @@ namespace platform {
 void MeshBuilder::Begin(const TexturePtr& texture, bool textured, BlendMode blend, const RendererComponent* source) {
     assert(!_open && "MeshBuilder::Begin: the previous item is still open");
     _open = true;
+    _uvMin = Vector2(0.f);
+    _uvSize = Vector2(1.f);
     DrawItem item;
     item.texture = texture;
     item.textured = textured;
@@ -19,10 +21,15 @@ void MeshBuilder::Begin(const TexturePtr& texture, bool textured, BlendMode blen
     _out.items.push_back(std::move(item));
 }
 
+void MeshBuilder::SetUVRegion(const Vector2& uvMin, const Vector2& uvMax) {
+    _uvMin = uvMin;
+    _uvSize = uvMax - uvMin;
+}
+
 int MeshBuilder::AddVertex(const Vector3& world, const Color& color, const Vector2& uv) {
     assert(_open && "MeshBuilder::AddVertex outside Begin/End");
     const Vector3 s = _view.ToScreen(world);
-    _out.vertices.push_back({Vector2(s.x, s.y), color, uv});
+    _out.vertices.push_back({Vector2(s.x, s.y), color, _uvMin + _uvSize * uv});
     return static_cast<int>(_out.vertices.size()) - 1 - _out.items.back().firstVertex;
 }
 

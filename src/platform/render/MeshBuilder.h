@@ -19,6 +19,9 @@ public:
     // textured: the item needs `texture` to be drawn (null texture with textured = false draws
     // plain vertex colour).
     void Begin(const TexturePtr& texture, bool textured, BlendMode blend, const RendererComponent* source);
+    // The item's uvs, given 0..1 over the art, land in this region of the texture (a sprite's
+    // place on an atlas page). Begin resets it to the whole texture.
+    void SetUVRegion(const Vector2& uvMin, const Vector2& uvMax);
     int AddVertex(const Vector3& world, const Color& color, const Vector2& uv);
     void AddTriangle(int a, int b, int c);
     // Corners counter-clockwise from bottom-left; uvs in the same order.
@@ -35,6 +38,7 @@ private:
     const RenderView& _view;
     FrameGeometry& _out;
     bool _open = false;
+    Vector2 _uvMin{0.f}, _uvSize{1.f};
 };
 
 }  // namespace platform

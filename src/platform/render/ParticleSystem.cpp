@@ -211,6 +211,7 @@ void ParticleSystem::BuildGeometry(MeshBuilder& out) {
     const TexturePtr texture = d.sprite ? d.sprite->texture : SoftDot();
     const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     out.Begin(texture, true, d.blend, this);
+    if (d.sprite) out.SetUVRegion(d.sprite->uvMin, d.sprite->uvMax);
     for (const Particle& p : _particles) {
         const float life = p.age / p.lifetime;
         const float half = 0.5f * p.size * scale * d.sizeOverLifetime.Evaluate(life, 1.f);

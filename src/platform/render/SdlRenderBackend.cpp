@@ -154,6 +154,16 @@ TexturePtr SdlRenderBackend::CreateTexture(int width, int height, const std::uin
     return t;
 }
 
+bool SdlRenderBackend::UpdateTexture(const Texture& texture, int x, int y, int w, int h, const std::uint8_t* rgba) {
+    const auto* t = dynamic_cast<const SdlTexture*>(&texture);
+    if (!t || t->owner != this || !t->handle || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > t->width ||
+        y + h > t->height)
+        return false;
+    if (t->handle == _batchTexture) Flush();  // what is batched was meant with the old pixels
+    const SDL_Rect region{x, y, w, h};
+    return SDL_UpdateTexture(t->handle, &region, rgba, w * 4) == 0;
+}
+
 void SdlRenderBackend::Forget(SdlTexture* texture) {
     if (texture->handle && texture->handle == _batchTexture) Flush();
     auto it = std::find(_textures.begin(), _textures.end(), texture);

@@ -40,6 +40,7 @@ public:
     static int generation() { return _generation; }
 
     TexturePtr CreateTexture(int width, int height, const std::uint8_t* rgba);
+    bool UpdateTexture(const Texture& texture, int x, int y, int w, int h, const std::uint8_t* rgba);
     void Submit(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                 BlendMode blend);
     void PushClip(const PixelRect& rect);

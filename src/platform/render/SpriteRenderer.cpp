@@ -28,6 +28,7 @@ void SpriteRenderer::BuildGeometry(MeshBuilder& out) {
     const float vTop = flipY ? 1.f : 0.f, vBottom = 1.f - vTop;
     const Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     out.Begin(sprite->texture, true, BlendMode::Alpha, this);
+    out.SetUVRegion(sprite->uvMin, sprite->uvMax);
     out.AddQuad(corners, color, uvs);
     out.End();
 }

@@ -60,6 +60,7 @@ void TrailRenderer::BuildGeometry(MeshBuilder& out) {
     }
     const bool textured = material && material->texture;
     out.Begin(textured ? material->texture->texture : nullptr, textured, BlendMode::Alpha, this);
+    if (textured) out.SetUVRegion(material->texture->uvMin, material->texture->uvMax);
     out.AddStrip(_world, _widths, _colors, _u);
     out.End();
 }

@@ -48,23 +48,25 @@ void Image::Draw(const UIDrawContext& ctx) const {
     UIMesh mesh(rt->localToWorldMatrix());
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
     const Rect r = DrawnRect();
+    // Coordinates over the art (0..1, v down) to the sprite's region of its texture.
+    const auto uv = [&](Vector2 p) { return sprite ? sprite->MapUV(p) : p; };
 
     switch (type) {
         case Type::Simple:
-            mesh.AddQuad(r, c);
+            mesh.AddQuad(r, uv({0, 0}), uv({1, 1}), c);
             break;
         case Type::Filled: {
             const float f = math::Clamp01(fillAmount);
             if (fillMethod == FillMethod::Horizontal) {
                 if (fillOrigin == 0)
-                    mesh.AddQuad({r.x, r.y, r.width * f, r.height}, {0, 0}, {f, 1}, c);
+                    mesh.AddQuad({r.x, r.y, r.width * f, r.height}, uv({0, 0}), uv({f, 1}), c);
                 else
-                    mesh.AddQuad({r.x + r.width * (1 - f), r.y, r.width * f, r.height}, {1 - f, 0}, {1, 1}, c);
+                    mesh.AddQuad({r.x + r.width * (1 - f), r.y, r.width * f, r.height}, uv({1 - f, 0}), uv({1, 1}), c);
             } else {
                 if (fillOrigin == 0)
-                    mesh.AddQuad({r.x, r.y, r.width, r.height * f}, {0, 1 - f}, {1, 1}, c);
+                    mesh.AddQuad({r.x, r.y, r.width, r.height * f}, uv({0, 1 - f}), uv({1, 1}), c);
                 else
-                    mesh.AddQuad({r.x, r.y + r.height * (1 - f), r.width, r.height * f}, {0, 0}, {1, f}, c);
+                    mesh.AddQuad({r.x, r.y + r.height * (1 - f), r.width, r.height * f}, uv({0, 0}), uv({1, f}), c);
             }
             break;
         }
@@ -72,7 +74,7 @@ void Image::Draw(const UIDrawContext& ctx) const {
             const Vector4 border = sprite ? sprite->border * pixelsPerUnitMultiplier : Vector4(0.f);
             const Vector2 authored = sprite ? sprite->authoredSize : Vector2(0.f);
             if (border == Vector4(0.f) || authored.x <= 0 || authored.y <= 0) {
-                mesh.AddQuad(r, c);
+                mesh.AddQuad(r, uv({0, 0}), uv({1, 1}), c);
                 break;
             }
             // border: left, bottom, right, top.
@@ -94,8 +96,8 @@ void Image::Draw(const UIDrawContext& ctx) const {
             const float vs[4] = {1.f, 1.f - uvBorder.y, uvBorder.w, 0.f};  // texture rows run downwards
             for (int j = 0; j < 3; ++j)
                 for (int i = 0; i < 3; ++i)
-                    mesh.AddQuad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j + 1]},
-                                 {us[i + 1], vs[j]}, c);
+                    mesh.AddQuad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, uv({us[i], vs[j + 1]}),
+                                 uv({us[i + 1], vs[j]}), c);
             break;
         }
     }

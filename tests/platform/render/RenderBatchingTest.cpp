@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/render/FrameGeometry.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderFixture.h"
@@ -15,7 +16,10 @@ namespace {
 
 class RenderBatching : public render_testing::RenderTest {
 protected:
+    // These cases are about how distinct textures batch: every sprite gets its own texture,
+    // unless a case turns the atlas back on.
     void SetUp() override {
+        SpriteAtlas::enabled = false;
         RenderTest::SetUp();
         ASSERT_TRUE(Renderer::Init(RendererMode::Software));
         camera->backgroundColor = Color(0, 0, 1, 1);
@@ -40,6 +44,10 @@ protected:
         for (int i = from; i < to; ++i)
             Monster(i, {-4.725f + 1.05f * (i % 10), 0.f, -9.5f + 1.f * (i / 10)}, i % 2 ? "Images/bat" : "Images/slime");
     }
+    void TearDown() override {
+        RenderTest::TearDown();
+        SpriteAtlas::enabled = true;
+    }
     int DrawCalls() {
         Renderer::RenderWorld();
         return Renderer::lastFrameStats().drawCalls;
@@ -62,6 +70,28 @@ TEST_F(RenderBatching, DrawCallsDoNotGrowWithTheMonsters) {
     Crowd(20, 200);
     EXPECT_EQ(DrawCalls(), 4);
     EXPECT_EQ(Renderer::lastFrameStats().items, 600);
+}
+
+// With small art on one atlas page, even a packed crowd whose items all overlap (so no item may
+// move ahead of another) goes out in one call, and the picture is the same as without the atlas.
+TEST_F(RenderBatching, APackedCrowdOnTheAtlasIsOneCallAndTheSamePicture) {
+    auto packed = [&] {
+        for (int i = 0; i < 200; ++i)
+            Monster(i, {-1.f + 0.1f * (i % 20), 0.f, -1.f + 0.2f * (i / 20)}, i % 2 ? "Images/bat" : "Images/slime");
+    };
+    packed();
+    EXPECT_GT(DrawCalls(), 100);
+    const auto apart = Pixels();
+
+    for (GameObject* root : scene().GetRootGameObjects())
+        if (root != camera->gameObject()) Destroy(root);
+    scene().ProcessDestroyQueue();
+    SpriteAtlas::enabled = true;
+    ASSERT_TRUE(Renderer::Init(RendererMode::Software));  // a new back end: the art is made again
+    packed();
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(SpriteAtlas::pageCount(), 1);
+    EXPECT_EQ(Pixels(), apart);
 }
 
 // Where differently textured items overlap, the drawing order wins over batching: the picture is

@@ -5,15 +5,25 @@
 // itself goes to the log, not to the screen.
 #include <string>
 
-class SaveProblemNotice {
+#include "platform/core/Component.h"
+
+class SaveProblemNotice : public platform::Behaviour {
 public:
     // Listens to the current store. Called by the boot scene's loader at every boot of a match;
     // the store tells its listener at most once a session.
     static void Install();
-    // Shows the notice over the active scene for a few seconds (also called by Install's listener).
+    // Shows the notice for kSeconds of real time over the active scene and, while that time is
+    // not over, over the scenes loaded after it (a problem found at boot stays on screen while
+    // the boot scene hands over to the level).
     static void Show();
+
+    void Update() override;
 
     static constexpr const char* kMessage = "Your progress cannot be saved right now";
     static constexpr const char* kHint = "Check that the disk has free space and can be written to";
     static constexpr float kSeconds = 6.f;
+
+private:
+    static void Build();
+    static inline double _secondsLeft = 0;
 };

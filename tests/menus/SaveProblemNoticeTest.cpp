@@ -35,7 +35,8 @@ protected:
 };
 
 // The boot scene listens to the store: the first failed write shows the notice once, later
-// failures (even after another boot) do not repeat it, and it leaves the screen by itself.
+// failures (even after another boot) do not repeat it, it stays over the level that the boot
+// scene hands over to, and it leaves the screen by itself.
 TEST_F(SaveProblem, ThePlayerIsToldOnceAndTheNoticeGoes) {
     Load("Loading");
     Frames(1);
@@ -52,8 +53,13 @@ TEST_F(SaveProblem, ThePlayerIsToldOnceAndTheNoticeGoes) {
     KeyValueStore::Current().SetInt("coin-count", 30);
     SaveProblemNotice::Install();
     EXPECT_EQ(Notices(), 1);
-    Seconds(SaveProblemNotice::kSeconds + 0.1);
+    Seconds(2);
+    Load("Level1");
+    EXPECT_EQ(Notices(), 1) << "still on screen after the boot scene handed over";
+    Seconds(SaveProblemNotice::kSeconds - 2 + 0.1);
     EXPECT_EQ(Notices(), 0);
+    Load("Loading");
+    EXPECT_EQ(Notices(), 0) << "told once";
 }
 
 }  // namespace

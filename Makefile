@@ -38,7 +38,7 @@ golden: build
 # CI's second half: a release build with warnings as errors, and a short smoke run of it.
 smoke: bootstrap
 	@[ -f $(CI_BUILD)/CMakeCache.txt ] || cmake -S . -B $(CI_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARTGUARD_WERROR=ON
-	@cmake --build $(CI_BUILD) -j $(JOBS) --target cartguard
+	@cmake --build $(CI_BUILD) -j $(JOBS)
 	scripts/smoke $(CI_BUILD)/cartguard
 
 bench: build

@@ -25,10 +25,9 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
+// Said once, on stderr, like the command line's other refusals.
 void Window::ReportNoDisplay(const std::string& why) {
-    const std::string message = "no display: " + why + ", use --headless";
-    std::cerr << "cartguard: " << message << "\n";
-    Debug::LogError(message);
+    std::cerr << "cartguard: no display: " << why << ", use --headless\n";
 }
 
 std::string Window::NoDisplayReason() {

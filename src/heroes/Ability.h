@@ -1,0 +1,33 @@
+#pragma once
+// One ability at one upgrade level. Records are shared (a slot, the match's list of chosen
+// abilities and other slots' combo lists may hold the same one) and an upgrade raises the level
+// in place, so holders keep a std::shared_ptr<Ability>.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "heroes/AbilityCategory.h"
+#include "heroes/AbilityType.h"
+#include "platform/render/Sprite.h"
+
+class Ability {
+public:
+    Ability(AbilityType abilityType, AbilityCategory abilityCategory, std::int32_t upgradeLevel, float value,
+            std::string name, std::string displayName, std::string description);
+
+    AbilityType abilityType;
+    AbilityCategory abilityCategory;
+    std::int32_t upgradeLevel;  // 1 when new; level-ups stop offering it past 5
+    float value;                // 10 for every ability and level
+    std::string name;           // lower-case, hyphenated key of sprite paths
+    std::string displayName;
+    std::string description;
+
+    // Each loads its sprite on every call.
+    platform::SpritePtr GetIconSprite() const;                             // "Images/Ability/<name>"
+    std::string GetAbilityCategoryLabel() const;                           // "red", "blue", "green"; else ""
+    platform::SpritePtr GetAbilityBackgroundIconSprite(bool isSelect) const;  // ".../Container/<label>[-select]"
+    platform::SpritePtr GetLinkAbilityCategoryIconSprite() const;          // ".../Link/<label>-link"
+};
+
+using AbilityPtr = std::shared_ptr<Ability>;

@@ -1,0 +1,23 @@
+#pragma once
+// The hero cards in the persistent store: each card's upgrade level ("hero-level-<card index>",
+// default 1) and the card in the deck ("deck-hero", a card index, default 0: the archer). Every
+// call reads or writes its key straight through.
+#include <cstdint>
+#include <string>
+
+#include "heroes/HeroType.h"
+
+class HeroDatabase {
+public:
+    HeroDatabase() = delete;
+
+    static constexpr const char* DECK_HERO_KEY = "deck-hero";
+    // "hero-level-{0}" with the card index.
+    static std::string CardLevelKey(HeroType heroType);
+
+    static std::int32_t GetCardLevel(HeroType heroType);
+    static void SetCardLevel(HeroType heroType, std::int32_t level);
+    // A stored index outside the cards throws ArgumentOutOfRangeError (nothing writes one).
+    static HeroType GetDeckCard();
+    static void SetDeckCard(HeroType heroType);
+};

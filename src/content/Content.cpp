@@ -6,6 +6,7 @@ void RegisterContent() {
     RegisterMaterials();
     RegisterParticleTemplates();
     RegisterMonsterTemplates();
+    RegisterBackgroundTemplates();
     RegisterLoadingScene();
     RegisterLevelScenes();
     RegisterDemoScene();

@@ -13,6 +13,8 @@
 #include "battle/MonsterSpawnersController.h"
 #include "content/ContentKit.h"
 #include "content/SceneArt.h"
+#include "effects/BackgroundManager.h"
+#include "effects/DynamicBackground.h"
 #include "menus/InGameMenuController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MainMenuController.h"
@@ -44,8 +46,6 @@ void BuildBattlefield(platform::Scene& scene, int sceneNumber) {
     cameraObject->transform().SetPosition({0, 60, 44});
     cameraObject->transform().SetEulerAngles({90, 0, 0});
 
-    FlatSpriteObject("Background", nullptr, "Images/Background/lane-" + std::to_string(sceneNumber), {0, -1, 36}, -100);
-
     scene.CreateGameObject("Game Manager")->AddComponent<GameManager>();
 
     GameObject* spawner = scene.CreateGameObject("Monster Spawner");
@@ -60,6 +60,16 @@ void BuildBattlefield(platform::Scene& scene, int sceneNumber) {
     GameObject* trigger = scene.CreateGameObject("Hero Trigger Position", &cart->transform());
     trigger->transform().SetLocalPosition({0, 0, kCartFrontOffset});
     cartController.heroTriggerPosition = &trigger->transform();
+
+    // The landscape: three parts, the farthest along +z first, covering the view and the lane
+    // beyond the spawner; the manager finds them (and the cart and game manager) at its Awake.
+    GameObject* background = scene.CreateGameObject("Background");
+    background->AddComponent<DynamicBackground>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* part = BackgroundPart(sceneNumber, &background->transform());
+        part->transform().SetPosition({0, 0, 128.f - BackgroundManager::BACKGROUND_LENGTH * float(i)});
+    }
+    background->AddComponent<BackgroundManager>();
 }
 
 // A menu: its controller on the root, its content as the one child it shows and hides.

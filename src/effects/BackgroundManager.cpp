@@ -1,0 +1,64 @@
+#include "effects/BackgroundManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/format.h>
+
+#include "battle/CartController.h"
+#include "battle/GameManager.h"
+#include "battle/LevelDatabase.h"
+#include "effects/BackgroundPartController.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+void BackgroundManager::Awake() {
+    platform::Scene& scene = gameObject()->scene();
+    _gameManager = scene.FindObjectOfType<GameManager>(true);
+    _cartController = scene.FindObjectOfType<CartController>(true);
+    // The initial chain: the parts of the active children, in hierarchy order (head first).
+    for (BackgroundPartController* part : gameObject()->GetComponentsInChildren<BackgroundPartController>(false))
+        _backgroundPartControllers.emplace_back(part);
+}
+
+void BackgroundManager::Update() {
+    const GameManager* gameManager = _gameManager.get();
+    if (gameManager && gameManager->IsGamePaused()) return;
+    Move();
+}
+
+void BackgroundManager::Move() {
+    const CartController* cart = _cartController.get();
+    const float speed = cart ? cart->speed : 0.f;
+    for (const auto& part : _backgroundPartControllers)
+        if (BackgroundPartController* p = part.get()) p->Move(speed);
+    if (_backgroundPartControllers.empty()) return;
+    BackgroundPartController* head = _backgroundPartControllers.front().get();
+    if (head && head->transform().position().z >= _backgroundLength) RemoveAndAddPart(*head);
+}
+
+int BackgroundManager::ThemeForLevel(int level) {
+    const std::int64_t cycle = ((static_cast<std::int64_t>(level) - 1) % 15 + 15) % 15;
+    return static_cast<int>(cycle / 3 + 1);
+}
+
+void BackgroundManager::RemoveAndAddPart(BackgroundPartController& partToRemove) {
+    RemoveBackgroundPartController(partToRemove);
+    platform::Destroy(partToRemove.gameObject());
+    if (_backgroundPartControllers.empty() || !_backgroundPartControllers.back()) return;
+    const platform::Vector3 at =
+        _backgroundPartControllers.back()->transform().position() - platform::Vector3(0, 0, _backgroundLength);
+    const std::string path = fmt::format("Prefabs/Background/{0}/Part", ThemeForLevel(LevelDatabase::GetCurrentLevel()));
+    platform::GameObject* made = platform::Resources::Instantiate(path, at, platform::Quaternion(1, 0, 0, 0), &transform());
+    BackgroundPartController* part = made ? made->GetComponent<BackgroundPartController>() : nullptr;
+    if (!part) return;
+    part->SetData(*this);
+    _backgroundPartControllers.emplace_back(part);
+}
+
+void BackgroundManager::RemoveBackgroundPartController(BackgroundPartController& backgroundPartController) {
+    const platform::Handle<BackgroundPartController> handle(&backgroundPartController);
+    _backgroundPartControllers.erase(
+        std::remove(_backgroundPartControllers.begin(), _backgroundPartControllers.end(), handle),
+        _backgroundPartControllers.end());
+}

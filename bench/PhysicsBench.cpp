@@ -7,14 +7,12 @@
 // "Unlayered" leaves every collider on the engine's default layer, so monsters meet monsters.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "battle/PhysicsLayers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -23,22 +21,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-
-// Every C++ allocation of this program is counted, so a benchmark can report the allocations
-// made inside the code it times. (GCC takes the malloc/free pair behind a replaced operator
-// new and delete for a mismatch once both are inlined into this file; they do match.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -122,12 +104,12 @@ void CrowdAtTheCart(benchmark::State& state) {
     long long pairs = 0, candidates = 0, enters = 0, allocations = 0, steps = 0;
     for (auto _ : state) {
         crowd.Move();
-        const long long allocBefore = g_allocations.load(std::memory_order_relaxed);
+        const long long allocBefore = bench_support::heapAllocations();
         const auto start = std::chrono::steady_clock::now();
         Time::BeginFrame(kStep);
         Physics::Step();
         const auto end = std::chrono::steady_clock::now();
-        allocations += g_allocations.load(std::memory_order_relaxed) - allocBefore;
+        allocations += bench_support::heapAllocations() - allocBefore;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         const PhysicsStepStats& s = Physics::lastStepStats();
         pairs += s.pairsTested;
@@ -157,9 +139,9 @@ void ExplosionQueryInTheCrowd(benchmark::State& state) {
             crowd.Move();
             state.ResumeTiming();
         }
-        const long long allocBefore = g_allocations.load(std::memory_order_relaxed);
+        const long long allocBefore = bench_support::heapAllocations();
         Physics::OverlapSphere({0, 0, 0}, 6.f, hits, Layers::Monster);
-        allocations += g_allocations.load(std::memory_order_relaxed) - allocBefore;
+        allocations += bench_support::heapAllocations() - allocBefore;
         found += static_cast<long long>(hits.size());
         ++queries;
     }

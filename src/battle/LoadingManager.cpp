@@ -30,12 +30,13 @@ void LoadingManager::Start() {
     StartRoutine(LoadScene());
 }
 
-std::string LoadingManager::SceneNameForLevel(int level) {
-    static const char* const names[] = {"Level1", "Level2", "Level3", "Level4", "Level5"};
+int LoadingManager::SceneNumberForLevel(int level) {
     // A stored level below 1 still picks a scene; 64-bit so that level - 1 cannot overflow.
     const std::int64_t cycle = ((static_cast<std::int64_t>(level) - 1) % 15 + 15) % 15;
-    return names[cycle / 3];
+    return static_cast<int>(cycle / 3) + 1;
 }
+
+std::string LoadingManager::SceneNameForLevel(int level) { return "Level" + std::to_string(SceneNumberForLevel(level)); }
 
 platform::Routine LoadingManager::LoadScene() {
     auto operation = platform::SceneManager::LoadSceneAsync(SceneNameForLevel(LevelDatabase::GetCurrentLevel()));

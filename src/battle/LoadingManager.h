@@ -28,6 +28,8 @@ public:
     static void GoToLoadingMenu();
     // Levels 1-3 play "Level1", 4-6 "Level2", ... 13-15 "Level5", and 16 starts over.
     static std::string SceneNameForLevel(int level);
+    // The number in that name, 1 to 5 (also the landscape's theme of the level).
+    static int SceneNumberForLevel(int level);
 
     float shownProgress() const { return _shown; }
     void Describe(nlohmann::json& out) const override;

@@ -1,12 +1,12 @@
 #include "effects/BackgroundManager.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <fmt/format.h>
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
 #include "battle/LevelDatabase.h"
+#include "battle/LoadingManager.h"
 #include "effects/BackgroundPartController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -37,10 +37,7 @@ void BackgroundManager::Move() {
     if (head && head->transform().position().z >= _backgroundLength) RemoveAndAddPart(*head);
 }
 
-int BackgroundManager::ThemeForLevel(int level) {
-    const std::int64_t cycle = ((static_cast<std::int64_t>(level) - 1) % 15 + 15) % 15;
-    return static_cast<int>(cycle / 3 + 1);
-}
+int BackgroundManager::ThemeForLevel(int level) { return LoadingManager::SceneNumberForLevel(level); }
 
 void BackgroundManager::RemoveAndAddPart(BackgroundPartController& partToRemove) {
     RemoveBackgroundPartController(partToRemove);

@@ -38,7 +38,8 @@ const HeroRow* RowOf(HeroType heroType) {
 
 Hero HeroHelpers::GetHeroData(HeroType heroType, std::int32_t upgradeL) {
     static const HeroRow unknown{"", "", "", 0, 0, 0, 1.0f};
-    const HeroRow& row = RowOf(heroType) ? *RowOf(heroType) : unknown;
+    const HeroRow* found = RowOf(heroType);
+    const HeroRow& row = found ? *found : unknown;
     // 64-bit on the way, saturated to the 32-bit range: a stored level at the limit cannot wrap.
     const auto grown = [&](std::int32_t base, std::int64_t perLevel) {
         const std::int64_t v = base + perLevel * (static_cast<std::int64_t>(upgradeL) - 1);

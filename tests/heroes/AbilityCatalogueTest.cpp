@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "heroes/AbilityHelpers.h"
+#include "heroes/ArtPath.h"
 #include "support/EngineFixture.h"
 
 namespace {
-
-// The art is authored at these paths: a missing file would load as nothing.
-std::string PathOf(const platform::SpritePtr& sprite) { return sprite ? sprite->path : "(not loaded)"; }
 
 class AbilityCatalogue : public testing_support::EngineTest {};
 

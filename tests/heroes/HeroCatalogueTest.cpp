@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "heroes/ArtPath.h"
 #include "heroes/ArgumentError.h"
 #include "heroes/HeroDatabase.h"
 #include "heroes/HeroHelpers.h"
@@ -7,9 +8,6 @@
 #include "support/EngineFixture.h"
 
 namespace {
-
-// The art is authored at these paths: a missing file would load as nothing.
-std::string PathOf(const platform::SpritePtr& sprite) { return sprite ? sprite->path : "(not loaded)"; }
 
 class HeroCatalogue : public testing_support::EngineTest {};
 

@@ -14,7 +14,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
-#include "platform/services/DataDirectory.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/PublisherKit.h"
 #include "platform/store/KeyValueStore.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 void SetUpServices(const Options& options) {
-    if (options.dataDir) DataDirectory::Set(*options.dataDir);
     KeyValueStore::SetCurrent(OpenSqliteStore(SqliteStore::DefaultFile()));
     LocalNotifications::SetCurrent(MakeDesktopNotifications());
     PublisherKit::SetCurrent(MakeLocalPublisherKit());

@@ -1,6 +1,5 @@
 #include "platform/app/Main.h"
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,12 +16,9 @@ namespace {
 // anywhere is refused at once rather than played and lost. (A folder that exists but cannot be
 // written is still used: the save is read, and the player is told that progress is not kept.)
 bool UsableDataDir(const std::string& dir) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (fs::is_directory(dir)) return true;
-    std::cerr << "cartguard: --data-dir '" << dir << "' cannot be used: "
-              << (ec ? ec.message() : std::string("it is not a folder")) << "\n";
+    const std::string problem = DataDirectory::Prepare(dir);
+    if (problem.empty()) return true;
+    std::cerr << "cartguard: --data-dir '" << dir << "' cannot be used: " << problem << "\n";
     return false;
 }
 
@@ -37,16 +33,20 @@ int RunMain(int argc, char** argv) {
         std::cerr << "cartguard: " << e.what() << "\n\n" << Usage();
         return 2;
     }
+    if (options.command == Options::Command::Help) {
+        std::cout << Usage();
+        return 0;
+    }
+    if (options.dataDir) {
+        if (!UsableDataDir(*options.dataDir)) return 2;
+        DataDirectory::Set(*options.dataDir);
+    }
     switch (options.command) {
         case Options::Command::Help:
-            std::cout << Usage();
-            return 0;
+            break;
         case Options::Command::Reminders:
-            if (options.dataDir && !UsableDataDir(*options.dataDir)) return 2;
-            if (options.dataDir) DataDirectory::Set(*options.dataDir);
             return RunRemindersCommand(options.deliver, std::cout);
         case Options::Command::Play:
-            if (options.dataDir && !UsableDataDir(*options.dataDir)) return 2;
             return RunGame(options);
     }
     return 0;

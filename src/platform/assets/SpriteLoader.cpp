@@ -56,6 +56,7 @@ struct Pending {
     std::string bytes;
     int width = 0, height = 0;
     std::string cacheDir;
+    std::uint64_t key = 0;  // the bytes' cache key (the cache was already asked, and missed)
 };
 
 struct State {
@@ -87,20 +88,19 @@ std::string CacheDirectory() {
     return Renderer::mode() == RendererMode::Window ? SpriteCache::DefaultDirectory() : std::string();
 }
 
-// On a worker thread: below the main thread's priority, so the frames being shown (and a
-// software GL's own threads) go first on a machine with few cores.
-Raster RasterizeInBackground(std::string bytes, int w, int h, std::string cacheDir);
-
-Raster Rasterize(std::string bytes, int w, int h, std::string cacheDir) {
+std::optional<Raster> FromCache(const SpriteCache& cache, std::uint64_t key, int w, int h) {
+    auto pixels = cache.Load(key, w, h);
+    if (!pixels) return std::nullopt;
     Raster r;
-    const SpriteCache cache(std::move(cacheDir));
-    const std::uint64_t key = SpriteCache::Hash(bytes);
-    if (auto pixels = cache.Load(key, w, h)) {
-        r.width = w;
-        r.height = h;
-        r.rgba = std::move(*pixels);
-        return r;
-    }
+    r.width = w;
+    r.height = h;
+    r.rgba = std::move(*pixels);
+    return r;
+}
+
+// Rasterises the SVG (any thread) and keeps the pixels in the cache.
+Raster Render(const std::string& bytes, int w, int h, const SpriteCache& cache, std::uint64_t key) {
+    Raster r;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
     if (source) SDL_RWclose(source);  // the SVG loader does not close its source
@@ -123,9 +123,19 @@ Raster Rasterize(std::string bytes, int w, int h, std::string cacheDir) {
     return r;
 }
 
-Raster RasterizeInBackground(std::string bytes, int w, int h, std::string cacheDir) {
+// The cache's pixels, else rasterised now.
+Raster Rasterize(const std::string& bytes, int w, int h, const std::string& cacheDir) {
+    const SpriteCache cache(cacheDir);
+    const std::uint64_t key = SpriteCache::Hash(bytes);
+    if (auto cached = FromCache(cache, key, w, h)) return std::move(*cached);
+    return Render(bytes, w, h, cache, key);
+}
+
+// On a worker thread: below the main thread's priority, so the frames being shown (and a
+// software GL's own threads) go first on a machine with few cores.
+Raster RasterizeInBackground(std::string bytes, int w, int h, std::string cacheDir, std::uint64_t key) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);  // this thread only (Linux)
-    return Rasterize(std::move(bytes), w, h, std::move(cacheDir));
+    return Render(bytes, w, h, SpriteCache(std::move(cacheDir)), key);
 }
 
 void Attach(Sprite& sprite, const Raster& raster, const std::string& file) {
@@ -140,7 +150,7 @@ void Attach(Sprite& sprite, const Raster& raster, const std::string& file) {
 void Launch(Pending& p) {
     if (p.raster.valid()) return;
     p.raster = std::async(std::launch::async, RasterizeInBackground, std::move(p.bytes), p.width, p.height,
-                          std::move(p.cacheDir));
+                          std::move(p.cacheDir), p.key);
 }
 
 // Background rasterisations start once a first frame is on screen (until then the machine's
@@ -189,13 +199,10 @@ std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file
     const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
     if (background) {
         // Art already on disk is read at once (a few milliseconds even for a full screen).
-        const std::string cacheDir = CacheDirectory();
-        if (auto pixels = SpriteCache(cacheDir).Load(SpriteCache::Hash(bytes), w, h)) {
-            Raster cached;
-            cached.width = w;
-            cached.height = h;
-            cached.rgba = std::move(*pixels);
-            Attach(*sprite, cached, file);
+        std::string cacheDir = CacheDirectory();
+        const std::uint64_t key = SpriteCache::Hash(bytes);
+        if (auto cached = FromCache(SpriteCache(cacheDir), key, w, h)) {
+            Attach(*sprite, *cached, file);
             return sprite;
         }
         State& s = state();
@@ -203,7 +210,7 @@ std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file
             s.hookInstalled = true;
             Renderer::AddFrameStartHook(&CompletePending);
         }
-        s.pending[path] = Pending{sprite, Graphics::generation(), {}, bytes, w, h, CacheDirectory()};
+        s.pending[path] = Pending{sprite, Graphics::generation(), {}, bytes, w, h, std::move(cacheDir), key};
         return sprite;
     }
     Attach(*sprite, Rasterize(bytes, w, h, CacheDirectory()), file);

@@ -11,9 +11,11 @@ public:
     static float time() { return static_cast<float>(_time); }
     static double timeAsDouble() { return _time; }
     static float deltaTime() { return static_cast<float>(_deltaTime); }
+    static double deltaTimeAsDouble() { return _deltaTime; }
     static float unscaledTime() { return static_cast<float>(_unscaledTime); }
     static double unscaledTimeAsDouble() { return _unscaledTime; }
     static float unscaledDeltaTime() { return static_cast<float>(_unscaledDeltaTime); }
+    static double unscaledDeltaTimeAsDouble() { return _unscaledDeltaTime; }
     static std::int64_t frameCount() { return _frameCount; }
 
     static inline float timeScale = 1.f;

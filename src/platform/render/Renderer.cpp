@@ -18,6 +18,7 @@
 #include "platform/render/RendererComponent.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/services/AtomicFile.h"
 
 namespace platform {
 
@@ -43,6 +44,28 @@ DrawBatcher& Batcher() {
 std::vector<int>& SubmitOrder() {
     static std::vector<int> order;
     return order;
+}
+
+// The PNG of RGBA rows, encoded in memory, so that the file is then written whole or not at all.
+bool EncodePng(std::vector<std::uint8_t>& rgba, int w, int h, std::string& png) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* out = surface ? SDL_AllocRW() : nullptr;
+    if (!out) {
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    out->hidden.unknown.data1 = &png;
+    out->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    const bool ok = IMG_SavePNG_RW(surface, out, 1) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
 }
 
 }  // namespace
@@ -184,16 +207,11 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    // Closing the file is checked too: a write that fails only when the last buffer is flushed
-    // (a full disk) is still a failed screenshot.
-    SDL_RWops* file = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
-    bool ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
-    if (file && SDL_RWclose(file) != 0) ok = false;
-    if (!ok) Debug::LogError("Renderer: cannot write the screenshot '" + path + "': " + SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return ok;
+    std::string png;
+    std::string error = "cannot encode the picture";
+    if (EncodePng(rgba, w, h, png) && WriteFileAtomically(path, png, &error)) return true;
+    Debug::LogError("Renderer: cannot write the screenshot '" + path + "': " + error);
+    return false;
 }
 
 Vector2 Renderer::WindowToScreenPoint(const Vector2& windowPoint) {

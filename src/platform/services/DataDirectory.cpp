@@ -57,13 +57,17 @@ const fs::path& DataDirectory::Get() {
             const auto home = HomeFolder();
             s.resolved = Default(std::getenv("XDG_DATA_HOME"), home ? home->c_str() : nullptr);
         }
-        std::error_code ec;
-        fs::create_directories(*s.resolved, ec);
-        if (ec || !fs::is_directory(*s.resolved))
-            Debug::LogError(fmt::format("Data folder \"{}\" cannot be created: {}", s.resolved->string(),
-                                        ec ? ec.message() : "not a folder"));
+        if (const std::string problem = Prepare(*s.resolved); !problem.empty())
+            Debug::LogError(fmt::format("Data folder \"{}\" cannot be created: {}", s.resolved->string(), problem));
     }
     return *s.resolved;
+}
+
+std::string DataDirectory::Prepare(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (fs::is_directory(dir)) return {};
+    return ec ? ec.message() : "not a folder";
 }
 
 // Made absolute at once: a later change of working directory does not move the game's data.

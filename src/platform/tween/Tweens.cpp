@@ -67,33 +67,11 @@ Sequence Tweens::NewSequence() {
     return Sequence(std::move(core));
 }
 
-void Tweens::FrameTimes(double& scaled, double& unscaled) {
-    // Time keeps its clocks in double precision but hands out float deltas, which summed over a
-    // long loop drift from game time. Within consecutive frames the difference of the clocks is
-    // the double delta; it is trusted only while it agrees with the float one (Time may have been
-    // reset, or frames run without a tween step).
-    scaled = Time::deltaTime();
-    unscaled = Time::unscaledDeltaTime();
-    const std::int64_t frame = Time::frameCount();
-    const double now = Time::timeAsDouble(), unscaledNow = Time::unscaledTimeAsDouble();
-    if (frame == _lastFrame + 1) {
-        auto agrees = [](double exact, double rough) { return std::abs(exact - rough) <= 1e-6 * (1.0 + rough); };
-        const double ds = now - _lastTime, du = unscaledNow - _lastUnscaledTime;
-        if (agrees(ds, scaled) && agrees(du, unscaled)) {
-            scaled = ds;
-            unscaled = du;
-        }
-    }
-    _lastFrame = frame;
-    _lastTime = now;
-    _lastUnscaledTime = unscaledNow;
-}
-
 void Tweens::Update() {
     if (!Quiet()) return;  // asked from a callback: the walk in progress covers this frame
     ++_updateCount;
-    double dt = 0, unscaledDt = 0;
-    FrameTimes(dt, unscaledDt);
+    // The double deltas: float ones summed over a long loop drift from game time.
+    const double dt = Time::deltaTimeAsDouble(), unscaledDt = Time::unscaledDeltaTimeAsDouble();
     _updating = true;
     const std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -144,10 +122,6 @@ int Tweens::ActiveCount() {
 void Tweens::Clear() {
     KillAll(false);
     if (Quiet()) Compact();
-    // The next Update may take its time from the clocks as they stand now.
-    _lastFrame = Time::frameCount();
-    _lastTime = Time::timeAsDouble();
-    _lastUnscaledTime = Time::unscaledTimeAsDouble();
 }
 
 }  // namespace platform

@@ -74,15 +74,10 @@ private:
     // Whether the list may shrink and callbacks be dropped now.
     static bool Quiet() { return !_updating && TweenCore::callbacksRunning() == 0; }
     static void Compact();
-    // This frame's game and unscaled time, in double precision.
-    static void FrameTimes(double& scaled, double& unscaled);
 
     static inline std::vector<std::shared_ptr<TweenCore>> _active;
     static inline bool _updating = false;
     static inline std::int64_t _updateCount = 0;
-    // The clocks at the last Update, to take a frame's time as the difference of Time's clocks.
-    static inline std::int64_t _lastFrame = -1;
-    static inline double _lastTime = 0, _lastUnscaledTime = 0;
 };
 
 }  // namespace platform

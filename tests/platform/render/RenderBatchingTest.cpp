@@ -16,13 +16,10 @@ namespace {
 
 class RenderBatching : public render_testing::RenderTest {
 protected:
-    // These cases are about how distinct textures batch: every sprite gets its own texture,
-    // unless a case turns the atlas back on.
+    // These cases are about how distinct textures batch, unless a case turns the atlas back on.
     void SetUp() override {
-        SpriteAtlas::enabled = false;
         RenderTest::SetUp();
-        ASSERT_TRUE(Renderer::Init(RendererMode::Software));
-        camera->backgroundColor = Color(0, 0, 1, 1);
+        StartSoftwareWithOwnTextures();
         WriteSvg("Images/shadow", 6, 2, "#000000");
         WriteSvg("Images/bat", 6, 6, "#ff0000");
         WriteSvg("Images/slime", 6, 6, "#ffff00");
@@ -43,10 +40,6 @@ protected:
     void Crowd(int from, int to) {
         for (int i = from; i < to; ++i)
             Monster(i, {-4.725f + 1.05f * (i % 10), 0.f, -9.5f + 1.f * (i / 10)}, i % 2 ? "Images/bat" : "Images/slime");
-    }
-    void TearDown() override {
-        RenderTest::TearDown();
-        SpriteAtlas::enabled = true;
     }
     int DrawCalls() {
         Renderer::RenderWorld();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -33,9 +34,17 @@ protected:
     }
     void TearDown() override {
         platform::Renderer::Shutdown();
+        platform::SpriteAtlas::enabled = true;
         platform::Resources::SetAssetsDirectory(_realAssets);
         platform::Screen::SetSize(540, 960);
         EngineTest::TearDown();
+    }
+    // The software back end on a blue background, each sprite loaded from now on with a texture
+    // of its own (no atlas), for cases about how distinct textures are drawn and batched.
+    void StartSoftwareWithOwnTextures() {
+        platform::SpriteAtlas::enabled = false;
+        ASSERT_TRUE(platform::Renderer::Init(platform::RendererMode::Software));
+        camera->backgroundColor = platform::Color(0, 0, 1, 1);
     }
 
     using GameObject = platform::GameObject;

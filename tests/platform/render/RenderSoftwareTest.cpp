@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/assets/Fonts.h"
-#include "platform/assets/SpriteAtlas.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/RenderFixture.h"
@@ -14,20 +13,13 @@ namespace {
 
 class RenderSoftware : public render_testing::RenderTest {
 protected:
-    // Each sprite on a texture of its own, so that how distinct textures batch shows.
     void SetUp() override {
-        SpriteAtlas::enabled = false;
         RenderTest::SetUp();
-        ASSERT_TRUE(Renderer::Init(RendererMode::Software));
-        camera->backgroundColor = Color(0, 0, 1, 1);
+        StartSoftwareWithOwnTextures();
         WriteSvg("Images/red", 40, 20, "#ff0000");
         WriteSvg("Images/green", 10, 10, "#00ff00");
     }
 
-    void TearDown() override {
-        RenderTest::TearDown();
-        SpriteAtlas::enabled = true;
-    }
     // Draws the frame and reads the screen back.
     void Draw() {
         Renderer::RenderWorld();

@@ -5,7 +5,10 @@ namespace content {
 void RegisterContent() {
     RegisterMaterials();
     RegisterParticleTemplates();
+    RegisterBattleParticleTemplates();
     RegisterMonsterTemplates();
+    RegisterProjectileTemplates();
+    RegisterHeroTemplates();
     RegisterBackgroundTemplates();
     RegisterLoadingScene();
     RegisterLevelScenes();

@@ -13,12 +13,15 @@ void RegisterContent();
 
 // One per content file, called by RegisterContent.
 void RegisterBackgroundTemplates();
+void RegisterBattleParticleTemplates();
 void RegisterDemoScene();
+void RegisterHeroTemplates();
 void RegisterLevelScenes();
 void RegisterLoadingScene();
 void RegisterMaterials();
 void RegisterMonsterTemplates();
 void RegisterParticleTemplates();
+void RegisterProjectileTemplates();
 
 // A part of the scrolling landscape in a theme (1 to 5), under parent; with no manager.
 platform::GameObject* BackgroundPart(int theme, platform::Transform* parent);

@@ -1,8 +1,10 @@
 // Cartguard's entry point: the game hands its content to the engine, then the engine runs.
+#include "battle/Loadout.h"
 #include "content/Content.h"
 #include "platform/app/Main.h"
 
 int main(int argc, char** argv) {
     content::RegisterContent();
+    Loadout::RegisterOption();
     return platform::RunMain(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "battle/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HealthBarController.h"
+#include "battle/HeroController.h"
 #include "battle/MonsterHelpers.h"
 #include "battle/MonsterSpawnersController.h"
 #include "menus/InGameMenuController.h"
@@ -119,9 +120,10 @@ void MonsterController::Attack() {
     if (!gameManager || gameManager->IsGamePaused()) return;
     CartController* cart = _cartController.get();
     if (!cart) return;
-    // The cart's roster is empty until heroes ride it: no hero to strike yet. The strike (the
-    // hero takes _damage, then a light haptic) comes with the hero battle.
-    if (!cart->GetClosestHeroController(*this)) return;
+    HeroController* hero = cart->GetClosestHeroController(*this);
+    if (!hero) return;
+    hero->TakeDamage(_damage);
+    gameManager->PlayHaptic(platform::HapticTypes::LightImpact);
 }
 
 // --- speed changes -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "content/ContentKit.h"
 
+#include "battle/HealthBarController.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -10,7 +11,7 @@ namespace content {
 
 platform::SpriteRenderer& FlatSprite(GameObject& object, const std::string& spritePath, int sortingOrder) {
     auto& r = object.AddComponent<platform::SpriteRenderer>();
-    r.sprite = platform::Resources::LoadSprite(spritePath);
+    if (!spritePath.empty()) r.sprite = platform::Resources::LoadSprite(spritePath);
     r.sortingOrder = sortingOrder;
     return r;
 }
@@ -66,6 +67,41 @@ GameObject* CanvasObject(const std::string& name) {
 
 platform::RectTransform* Rect(GameObject* object) {
     return static_cast<platform::RectTransform*>(&object->transform());
+}
+
+// Health bar parts are authored 100 px wide (10 units); the bar logic works in a local width of
+// HealthBarController::FILL_WIDTH, so the parts are scaled into it and the bar as a whole is
+// scaled out to kHealthBarWidth on the battlefield.
+namespace {
+constexpr float kHealthBarWidth = 7.f;
+constexpr float kPartScale = HealthBarController::FILL_WIDTH / 10.f;
+}  // namespace
+
+GameObject* HealthBarObject(Transform* parent, const Vector3& localPosition, const std::string& fillSprite,
+                            int sortingOrder) {
+    GameObject* bar = platform::CreateGameObject("Health Bar", parent);
+    bar->transform().SetLocalPosition(localPosition);
+    bar->transform().SetLocalEulerAngles({90, 0, 0});
+    const float s = kHealthBarWidth / HealthBarController::FILL_WIDTH;
+    bar->transform().SetLocalScale({s, s, s});
+    auto& controller = bar->AddComponent<HealthBarController>();
+    controller.canHide = false;  // every bar on the battlefield shows its health from the start
+
+    GameObject* content = platform::CreateGameObject("Content", &bar->transform());
+    controller.content = &content->transform();
+    GameObject* frame = platform::CreateGameObject("Frame", &content->transform());
+    frame->transform().SetLocalScale({kPartScale, kPartScale, 1});
+    FlatSprite(*frame, "Images/health-bar-frame", sortingOrder);
+
+    auto part = [&](const char* name, const std::string& sprite, int order) {
+        GameObject* pivot = platform::CreateGameObject(std::string(name) + " Pivot", &content->transform());
+        GameObject* fill = platform::CreateGameObject(name, &pivot->transform());
+        fill->transform().SetLocalScale({kPartScale, kPartScale, 1});
+        return &FlatSprite(*fill, sprite, order);
+    };
+    controller.fillBack = part("Back Fill", "Images/health-bar-fill-back", sortingOrder + 1);
+    controller.fill = part("Fill", fillSprite, sortingOrder + 2);
+    return bar;
 }
 
 }  // namespace content

@@ -21,10 +21,16 @@ using platform::Transform;
 using platform::Vector2;
 using platform::Vector3;
 
-// A sprite lying flat on the battlefield (turned (90, 0, 0) so the camera above sees it).
+// A sprite lying flat on the battlefield (turned (90, 0, 0) so the camera above sees it); an empty
+// path leaves the renderer without a sprite, for code to fill in.
 platform::SpriteRenderer& FlatSprite(GameObject& object, const std::string& spritePath, int sortingOrder);
 GameObject* FlatSpriteObject(const std::string& name, Transform* parent, const std::string& spritePath,
                              const Vector3& localPosition, int sortingOrder);
+
+// A world health bar (frame, trailing back fill, fill) lying flat at localPosition, 7 units wide,
+// its sprites drawn from sortingOrder up.
+GameObject* HealthBarObject(Transform* parent, const Vector3& localPosition, const std::string& fillSprite,
+                            int sortingOrder);
 
 // A UI element under parent, placed by anchors (canvas units of the 1080 x 1920 reference).
 GameObject* UIObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,

@@ -30,8 +30,10 @@
 namespace content {
 namespace {
 
-constexpr float kCartZ = -20.f;
-constexpr float kCartFrontOffset = 11.f;  // the cart's front edge, from its centre
+// The cart's deck runs from z -33 to -1; the heroes stand at its front edge, their slot rows on the
+// deck behind them, and monsters stop just beyond the heroes.
+constexpr float kCartZ = -17.f;
+constexpr float kCartFrontOffset = 18.f;  // the trigger point, from the cart's centre
 constexpr float kSpawnerZ = 112.f;
 
 const Color kPanel = Color::FromHex("#1d1530cc");

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "battle/HealthBarController.h"
 #include "battle/MonsterController.h"
 #include "battle/PhysicsLayers.h"
 #include "content/ContentKit.h"
@@ -28,39 +27,6 @@ constexpr MonsterTuning kTuning[9] = {
     {260, 55, 8}, {330, 65, 10}, {420, 80, 11}, {520, 100, 12},
 };
 
-// Health bar parts are authored 100 px wide (10 units); the bar logic works in a local width of
-// HealthBarController::FILL_WIDTH, so the parts are scaled into it and the bar as a whole is
-// scaled out to kBarWidth on the battlefield.
-constexpr float kBarWidth = 7.f;
-constexpr float kPartScale = HealthBarController::FILL_WIDTH / 10.f;
-
-GameObject* HealthBar(Transform* parent, float above) {
-    GameObject* bar = platform::CreateGameObject("Health Bar", parent);
-    bar->transform().SetLocalPosition({0, 2, above});
-    bar->transform().SetLocalEulerAngles({90, 0, 0});
-    const float s = kBarWidth / HealthBarController::FILL_WIDTH;
-    bar->transform().SetLocalScale({s, s, s});
-    auto& controller = bar->AddComponent<HealthBarController>();
-    controller.canHide = false;  // every monster on the lane shows its health from the start
-
-    GameObject* content = platform::CreateGameObject("Content", &bar->transform());
-    controller.content = &content->transform();
-    GameObject* frame = platform::CreateGameObject("Frame", &content->transform());
-    frame->transform().SetLocalScale({kPartScale, kPartScale, 1});
-    FlatSprite(*frame, "Images/health-bar-frame", 0);
-
-    auto part = [&](const char* name, const char* sprite, int order) {
-        GameObject* pivot = platform::CreateGameObject(std::string(name) + " Pivot", &content->transform());
-        GameObject* fill = platform::CreateGameObject(name, &pivot->transform());
-        fill->transform().SetLocalScale({kPartScale, kPartScale, 1});
-        auto& r = FlatSprite(*fill, sprite, order);
-        return &r;
-    };
-    controller.fillBack = part("Back Fill", "Images/health-bar-fill-back", 1);
-    controller.fill = part("Fill", "Images/health-bar-fill-red", 2);
-    return bar;
-}
-
 GameObject* Monster(int type, Transform* parent) {
     const MonsterTuning& t = kTuning[type - 1];
     const std::string name = "monster-" + std::to_string(type);
@@ -76,7 +42,7 @@ GameObject* Monster(int type, Transform* parent) {
                                : t.size;
     const float k = authored > 0 ? t.size / authored : 1.f;
     icon->transform().SetLocalScale({k, k, 1});
-    HealthBar(&root->transform(), t.size * 0.62f);
+    HealthBarObject(&root->transform(), {0, 2, t.size * 0.62f}, "Images/health-bar-fill-red", 0);
 
     auto& collider = root->AddComponent<platform::SphereCollider>();
     collider.isTrigger = true;

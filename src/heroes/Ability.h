@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "heroes/AbilityCategory.h"
 #include "heroes/AbilityType.h"
@@ -31,3 +32,8 @@ public:
 };
 
 using AbilityPtr = std::shared_ptr<Ability>;
+// A list of abilities fired together (a slot's combo list). Every shot of a volley holds the same
+// list object, so a change to it (the viking's added piercing) reaches the whole volley and the
+// slot's later volleys.
+using AbilityList = std::vector<AbilityPtr>;
+using AbilityListPtr = std::shared_ptr<AbilityList>;

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/CartController.h"
 #include "battle/DataState.h"
 #include "battle/LevelDatabase.h"
+#include "battle/Loadout.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
 #include "platform/core/Scene.h"
@@ -17,7 +19,18 @@
 
 void InGameMenuController::Start() {
     RefreshProfileData();
-    if (ProfileDatabase::GetOnboardingStep() == 0) StartGame();
+    const auto loadout = Loadout::FromCommandLine();
+    if (ProfileDatabase::GetOnboardingStep() == 0 && !loadout) StartGame();
+    CartController* cart = platform::FindObjectOfType<CartController>();
+    if (!cart) return;
+    cart->OnStart();
+    if (loadout) {
+        // A developer start: straight into the match, the heroes' sweeps running once the camera is in.
+        Loadout::Apply(*cart, *loadout);
+        cart->PauseCooldown();
+        _resumeCartWhenIn = true;
+        StartGame();
+    }
 }
 
 void InGameMenuController::StartGame() {
@@ -38,6 +51,8 @@ void InGameMenuController::StartGame() {
 }
 
 void InGameMenuController::OnCameraMoved() {
+    if (_resumeCartWhenIn)
+        if (auto* cart = platform::FindObjectOfType<CartController>()) cart->ResumeCooldown();
     if (auto* spawner = platform::FindObjectOfType<MonsterSpawnersController>()) spawner->ResumeSpawn(true);
 }
 

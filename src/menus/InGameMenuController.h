@@ -40,4 +40,5 @@ public:
 private:
     void OnCameraMoved();
     std::int32_t _monsterRemaining = 0;
+    bool _resumeCartWhenIn = false;  // a developer start: the heroes attack once the camera is in
 };

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/app/GameOptions.h"
+
 namespace platform {
 namespace {
 
@@ -76,6 +78,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--window") ParseWindow(value(), o);
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--at") { o.screenshotAt = ParseSeconds(a, value()); atGiven = true; }
+        else if (const GameOption* game = GameOptions::Find(a)) {
+            const std::string& v = value();
+            if (game->check) game->check(v);
+            o.gameOptions.emplace_back(a, v);
+        }
         else throw CommandLineError("unknown argument '" + a + "' (see --help)");
     }
     if (atGiven && !o.screenshot) throw CommandLineError("--at goes with --screenshot FILE");
@@ -85,7 +92,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage:\n"
+    std::string usage = "Usage:\n"
            "  cartguard [--window WxH] [--data-dir DIR] [--seed N] [--scene NAME]\n"
            "  cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE [--at S]] [options above]\n"
            "  cartguard reminders [--deliver] [--data-dir DIR]\n"
@@ -99,6 +106,12 @@ std::string Usage() {
            "  --window WxH       window size, or the screen size of a headless run (default 540x960)\n"
            "  --screenshot FILE  write a PNG of the screen at --at seconds (default 0: the first frame)\n"
            "  reminders          list the pending reminders; --deliver posts the due ones\n";
+    for (const GameOption& game : GameOptions::All()) {
+        std::string left = game.flag + " " + game.valueName;
+        if (left.size() < 18) left.resize(18, ' ');
+        usage += "  " + left + " " + game.help + "\n";
+    }
+    return usage;
 }
 
 }  // namespace platform

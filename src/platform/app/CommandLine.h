@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -29,6 +30,8 @@ struct Options {
     std::optional<std::string> screenshot;
     double screenshotAt = 0;
     bool deliver = false;  // reminders --deliver
+    // The game's own options given (GameOptions.h), in command-line order, already checked.
+    std::vector<std::pair<std::string, std::string>> gameOptions;
 };
 
 // Throws CommandLineError naming the bad argument.

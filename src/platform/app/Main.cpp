@@ -6,6 +6,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Game.h"
+#include "platform/app/GameOptions.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/RemindersCommand.h"
 
@@ -33,6 +34,8 @@ int RunMain(int argc, char** argv) {
         std::cerr << "cartguard: " << e.what() << "\n\n" << Usage();
         return 2;
     }
+    GameOptions::ClearValues();
+    for (const auto& [flag, value] : options.gameOptions) GameOptions::SetValue(flag, value);
     if (options.command == Options::Command::Help) {
         std::cout << Usage();
         return 0;

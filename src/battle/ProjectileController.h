@@ -1,0 +1,83 @@
+#pragma once
+// One shot of a hero's volley. It works out its damage and speed from the hero's card, the bought
+// attack upgrade, the hero's trait and the volley's abilities, flies level in a straight line and
+// is gone two seconds after it was thrown unless a hit ends it first. On a hit it damages the
+// monster and applies every ability of the volley's list: burns, slows, knocks back, explodes onto
+// the monsters around, chains lightning, heals the hero, or turns toward the next monster.
+//
+// Contracts:
+//  - The list is the firing slot's own combo list object, shared by the whole volley (the viking's
+//    added piercing stays on it until the slot's combo list is rebuilt).
+//  - A plain shot stops at its first hit; piercing at level L passes through L monsters; bouncing
+//    at level L turns L times; with both, the first to run out stops it. A shot that is ending
+//    takes no further hit in the same step.
+//  - Spreading effects never reach a monster twice for one hit (the affected set), and an
+//    explosion does not explode again.
+#include <cstdint>
+#include <set>
+#include <unordered_set>
+
+#include "heroes/Ability.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+class Rigidbody;
+class SpriteRenderer;
+class TrailRenderer;
+}  // namespace platform
+class HeroController;
+class MonsterController;
+
+class ProjectileController : public platform::Behaviour {
+public:
+    using Affected = std::unordered_set<const MonsterController*>;
+
+    static constexpr float INITIAL_SPEED = 75.f;
+    static constexpr float LIFETIME = 2.f;
+
+    void Awake() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+
+    void SetData(const AbilityListPtr& abilities, const platform::Vector3& direction, HeroController* heroController);
+    void Throw(platform::Vector3 direction);
+    void AddTrailEffect();
+    void AddPreEffect();
+    void AddPostEffect(MonsterController& monster);
+    void ApplyAllEffectsToMonster(MonsterController& monster, Affected& affected, bool includeExplosive);
+    void HandleExplosion(int abilityLevel, MonsterController& source, Affected& affected);
+    void HandleElectric(MonsterController& source, int chainCount, Affected& affected);
+    void HandleBounce(MonsterController& lastHit);
+    // The active monster nearest to the shot (dying ones included) outside the given ones; the
+    // first met on a tie.
+    MonsterController* GetClosestMonsterController(const std::vector<const MonsterController*>& exceptMonsters) const;
+
+    float GetDamage() const { return _damage; }
+    float GetInitialDamage() const { return _initialDamage; }
+    float GetSpeed() const { return _speed; }
+    std::int32_t GetPiercingCount() const { return _piercingCount; }
+    std::int32_t GetBouncingCount() const { return _bouncingCount; }
+    const AbilityListPtr& GetAbilities() const { return _abilities; }
+
+    void Describe(nlohmann::json& out) const override;
+
+private:
+    bool HasAbility(AbilityType type) const;
+    const Ability* FirstAbility() const;
+    void Effect(const char* name, const platform::Vector3& at, const platform::Vector3& euler);
+
+    float _damage = 0.f;
+    float _initialDamage = 0.f;
+    platform::Handle<platform::Rigidbody> _rigidbody;
+    platform::Handle<platform::SpriteRenderer> _spriteRenderer;
+    platform::Handle<platform::TrailRenderer> _trailRenderer;
+    platform::Handle<HeroController> _heroController;
+    float _speed = INITIAL_SPEED;
+    float _initialSpeed = INITIAL_SPEED;
+    float _lifetime = LIFETIME;
+    AbilityListPtr _abilities = std::make_shared<AbilityList>();
+    std::int32_t _piercingCount = 0;
+    std::int32_t _bouncingCount = 0;
+    std::set<platform::Handle<MonsterController>> _bouncedMonsters;
+};

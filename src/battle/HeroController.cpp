@@ -249,7 +249,7 @@ void HeroController::DisableAllSlotsCollider(int exceptIndex) {
 
 void HeroController::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
-    out["type"] = _currentHero.GetHeroName();
+    out["heroType"] = _currentHero.GetHeroName();
     if (HealthBarController* bar = _healthBarController.get())
         out["health"] = {bar->GetCurrentHealth(), bar->GetHealthMax()};
     out["cooldown"] = _cooldown;

@@ -310,6 +310,7 @@ void MonsterController::Describe(nlohmann::json& out) const {
     }
     out["speed"] = _speed;
     out["initialSpeed"] = _initialSpeed;
+    out["slowed"] = _speed > 0 && _speed < _initialSpeed;  // by frost; a knock-back runs backward instead
     out["isBoss"] = _isBoss;
     out["isDie"] = _isDie;
     out["periodAttack"] = _periodAttack;

@@ -93,7 +93,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
     std::string usage = "Usage:\n"
-           "  cartguard [--window WxH] [--data-dir DIR] [--seed N] [--scene NAME]\n"
+           "  cartguard [--window WxH] [--data-dir DIR] [--seed N] [--scene NAME] [game options below]\n"
            "  cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE [--at S]] [options above]\n"
            "  cartguard reminders [--deliver] [--data-dir DIR]\n"
            "\n"

@@ -1,0 +1,115 @@
+// The heaviest battle: three heroes with all twelve slots filled at level 5 (multishot, electric,
+// explosive, fire, frost, bouncing and piercing among them, in same-colour runs so the front slots
+// fire long combo lists) against about 200 monsters on the lane, topped up between frames as they
+// die. Reports the simulation cost of a frame (null renderer, as headless runs have it) and, on
+// its own, the renderer's cost of building that frame's world geometry.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "battle/CartController.h"
+#include "battle/DataState.h"
+#include "battle/HeroController.h"
+#include "battle/Loadout.h"
+#include "battle/MonsterController.h"
+#include "battle/MonsterSpawnersController.h"
+#include "battle/ProjectileController.h"
+#include "heroes/AbilityHelpers.h"
+#include "heroes/SlotController.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FrameGeometry.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kMonsters = 200;
+constexpr const char* kLoadout =
+    "archer:electric@5,multishot@5,lifesteal@5,rapid-fire@5;"
+    "mage:fire@5,explosive@5,piercing@5,double-damage@5;"
+    "viking:frost@5,bouncing@5,knockback@5,-";
+
+struct Battle {
+    std::mt19937 rng{7};
+    int monsters() { return int(Scene::Active()->FindObjectsOfType<MonsterController>().size()); }
+    // New monsters come in at the far end of the lane, as the spawner releases them.
+    void TopUp() {
+        std::uniform_real_distribution<float> across(-30.f, 30.f), along(40.f, 100.f);
+        for (int n = monsters(); n < kMonsters; ++n)
+            Resources::Instantiate("Prefabs/Monster/monster-" + std::to_string(n % 5 + 1), {across(rng), 0, along(rng)},
+                                   Quaternion(1, 0, 0, 0));
+    }
+};
+
+Battle& BuildHeaviestBattle() {
+    static Battle battle;
+    SetLogQuiet(true);
+    KeyValueStore::SetCurrent(MakeMemoryStore());
+    Time::Reset();
+    Random::InitState(3);
+    SceneManager::LoadSceneNow("Level1");
+    FrameLoop::Run(2);
+    DataState::gameState = GameState::IN_GAME;
+    if (auto* spawner = Scene::Active()->FindObjectOfType<MonsterSpawnersController>()) spawner->canSpawn = true;
+    CartController* cart = Scene::Active()->FindObjectOfType<CartController>();
+    Loadout::Apply(*cart, Loadout::Parse(kLoadout));
+    // The twelfth slot: a second multishot, which no real cart can hold, for the worst volley count.
+    HeroController* viking = cart->GetHeroControllers().back().get();
+    viking->GetSlotControllers().front()->SetAbility(AbilityHelpers::GetAbilityData(AbilityType::MULTISHOT, 5));
+    cart->RefreshAllCombosAndLinks();
+    cart->ResumeCooldown();
+    battle.TopUp();
+    for (int i = 0; i < 120; ++i) {  // two seconds: volleys in flight, burns and chains running
+        FrameLoop::Step(kStep);
+        battle.TopUp();
+    }
+    return battle;
+}
+
+void HeaviestBattleFrame(benchmark::State& state) {
+    Battle& battle = BuildHeaviestBattle();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        FrameLoop::Step(kStep);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        battle.TopUp();
+    }
+    state.counters["monsters"] = battle.monsters();
+    state.counters["shots"] = double(Scene::Active()->FindObjectsOfType<ProjectileController>().size());
+    state.counters["objects"] = Scene::Active()->objectCount();
+    DataState::gameState = GameState::MAIN_MENU;
+    SceneManager::UnloadAll();
+}
+BENCHMARK(HeaviestBattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The world geometry of one frame of that battle, built as the null back end's renderer does.
+void HeaviestBattleWorldBuild(benchmark::State& state) {
+    Battle& battle = BuildHeaviestBattle();
+    FrameGeometry geometry;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FrameLoop::Step(kStep);
+        battle.TopUp();
+        state.ResumeTiming();
+        Renderer::BuildFrame(*Camera::main(), geometry);
+        benchmark::DoNotOptimize(geometry);
+    }
+    state.counters["monsters"] = battle.monsters();
+    DataState::gameState = GameState::MAIN_MENU;
+    SceneManager::UnloadAll();
+}
+BENCHMARK(HeaviestBattleWorldBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace

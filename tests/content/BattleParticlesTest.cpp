@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+using BattleParticles = testing_support::EngineTest;
+
+struct EffectCase {
+    const char* name;
+    Vector3 rotation;  // as the game turns the effect when it makes it
+    bool loops;
+    bool onParent;  // made as a child of a flat moving picture, as trails and link sparkles are
+};
+
+int LiveParticles(GameObject& root) {
+    int n = 0;
+    for (ParticleSystem* ps : root.GetComponentsInChildren<ParticleSystem>(true)) n += ps->particleCount();
+    return n;
+}
+
+// Every battle effect is made the way the game makes it and shows particles; a one-shot is gone a
+// few seconds later, children and all, while a looping one still emits.
+TEST_F(BattleParticles, EveryEffectPlaysAndOneShotsRemoveThemselves) {
+    const EffectCase cases[] = {
+        {"HitHero", {-90, 0, 0}, false, false},          {"HeroDieParticle", {0, 0, 0}, false, false},
+        {"HitBounce", {0, 0, 90}, false, false},         {"HitBounce", {0, 0, 217}, false, false},
+        {"DoubleDamage", {90, 0, 0}, false, false},      {"FrostEffect", {0, 0, 0}, false, false},
+        {"LifeSteal2", {90, 0, 0}, false, false},        {"LifeSteal", {90, 0, 0}, false, false},
+        {"ExplosiveEffect", {45, 0, 0}, false, false},   {"ZapImpact", {0, 0, 0}, false, false},
+        {"PoisonEffect", {0, 0, 0}, false, true},        {"LinkParticle", {90, 0, 0}, false, true},
+        {"BurnEffect", {0, 0, 0}, true, true},           {"PoisonEffectStatic", {0, 0, 0}, true, true},
+        {"RedTrailParticle", {0, 0, 0}, true, true},     {"BlueTrailParticle", {0, 0, 0}, true, true},
+        {"GreenTrailParticle", {0, 0, 0}, true, true},
+    };
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("Prefabs/ParticleSystem/") + c.name;
+        Handle<GameObject> parent = Make("Holder");
+        parent->transform().SetPosition({5, 0, 20});
+        parent->transform().SetEulerAngles({90, 0, 0});
+        GameObject* made = Resources::Instantiate(path, {5, 0.5f, 20}, math::Euler(c.rotation),
+                                                  c.onParent ? &parent->transform() : nullptr);
+        ASSERT_NE(made, nullptr);
+        Handle<GameObject> effect = made;
+        ASSERT_NE(effect->GetComponentInChildren<ParticleSystem>(), nullptr);
+        Frames(3);
+        ASSERT_TRUE(effect);
+        EXPECT_GT(LiveParticles(*effect), 0);
+        Seconds(3);
+        if (c.loops) {
+            ASSERT_TRUE(effect);
+            EXPECT_GT(LiveParticles(*effect), 0);
+            Destroy(effect.get());
+        } else {
+            EXPECT_FALSE(effect);
+        }
+        Destroy(parent.get());
+        Frames(1);
+    }
+}
+
+}  // namespace

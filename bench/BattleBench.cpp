@@ -26,8 +26,10 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameGeometry.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -51,6 +53,12 @@ struct Battle {
                                    Quaternion(1, 0, 0, 0));
     }
 };
+
+double Particles() {
+    double n = 0;
+    for (auto* ps : Scene::Active()->FindObjectsOfType<ParticleSystem>()) n += ps->particleCount();
+    return n;
+}
 
 Battle& BuildHeaviestBattle() {
     static Battle battle;
@@ -89,6 +97,8 @@ void HeaviestBattleFrame(benchmark::State& state) {
     state.counters["monsters"] = battle.monsters();
     state.counters["shots"] = double(Scene::Active()->FindObjectsOfType<ProjectileController>().size());
     state.counters["objects"] = Scene::Active()->objectCount();
+    state.counters["tweens"] = Tweens::ActiveCount();
+    state.counters["particles"] = Particles();
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();
 }

@@ -348,19 +348,19 @@ std::vector<Layer> PoisonEffect() {
 std::vector<Layer> BurnEffect() {
     ParticleSystemDescription flames = Base("flame");
     flames.duration = 1.f;
-    flames.rateOverTime = 28.f;
+    flames.rateOverTime = 14.f;  // a crowd may burn at once: few, large flames
     flames.shape = ParticleShape::Sphere;
     flames.radius = 2.4f;
     flames.startSpeed = {0.2f, 0.8f};
     flames.startLifetime = {0.45f, 0.7f};
-    flames.startSize = {1.6f, 2.6f};
+    flames.startSize = {2.2f, 3.4f};
     flames.gravity = {0.f, 0.f, 10.f};
     flames.simulationSpace = ParticleSimulationSpace::Local;
     flames.sizeOverLifetime.keys = {{0.f, 0.5f}, {0.2f, 1.f}, {1.f, 0.3f}};
     flames.colorOverLifetime.keys = {{0.f, Hex("#fff0a0")}, {0.4f, Hex("#ffa030ee")}, {1.f, Hex("#d8301000")}};
     ParticleSystemDescription embers = Base("spark");
     embers.duration = 1.f;
-    embers.rateOverTime = 8.f;
+    embers.rateOverTime = 4.f;
     embers.shape = ParticleShape::Sphere;
     embers.radius = 2.f;
     embers.startSpeed = {1.f, 3.f};
@@ -409,17 +409,17 @@ ParticleSystemDescription Trail(const char* sprite, float rate, platform::MinMax
 }
 
 std::vector<Layer> RedTrailParticle() {
-    ParticleSystemDescription embers = Trail("flame", 90.f, {1.2f, 1.8f}, Color::white(), Color::white());
+    ParticleSystemDescription embers = Trail("flame", 45.f, {1.2f, 1.8f}, Color::white(), Color::white());
     embers.colorOverLifetime.keys = {{0.f, Hex("#fff0a0")}, {0.4f, Hex("#ff5030")}, {1.f, Hex("#c0201000")}};
     return {{"Embers", embers}};
 }
 
 std::vector<Layer> BlueTrailParticle() {
-    return {{"Drops", Trail("drop", 70.f, {1.f, 1.5f}, Hex("#6fc8ff"), Hex("#bfe8ff"))}};
+    return {{"Drops", Trail("drop", 40.f, {1.f, 1.5f}, Hex("#6fc8ff"), Hex("#bfe8ff"))}};
 }
 
 std::vector<Layer> GreenTrailParticle() {
-    ParticleSystemDescription leaves = Trail("leaf", 60.f, {1.1f, 1.6f}, Hex("#7ed957"), Hex("#4caf50"));
+    ParticleSystemDescription leaves = Trail("leaf", 35.f, {1.1f, 1.6f}, Hex("#7ed957"), Hex("#4caf50"));
     leaves.startRotation = {0.f, 360.f};
     return {{"Leaves", leaves}};
 }

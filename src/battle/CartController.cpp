@@ -62,10 +62,9 @@ void CartController::LoadMainHero() {
     try {
         deck = HeroDatabase::GetDeckCard();
     } catch (const ArgumentError&) {
-        // A damaged save must not keep the player out of the game: ride with the archer.
-        static bool logged = false;
-        if (!logged) platform::Debug::LogError("Stored deck hero is unknown; the archer rides instead");
-        logged = true;
+        // A damaged save must not keep the player out of the game: ride with the archer. Said once
+        // per load, on every load (every match and every process hears of it alike).
+        platform::Debug::LogError("Stored deck hero is unknown; the archer rides instead");
     }
     SpawnHero(HeroHelpers::GetHeroData(deck));
     PauseCooldown();

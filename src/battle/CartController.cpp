@@ -47,6 +47,7 @@ void CartController::Update() {
 // --- the roster ------------------------------------------------------------------------------------
 
 void CartController::OnStart() {
+    ClearHeroes();  // whoever rode before: the match begins with the deck hero alone
     LoadMainHero();
     // The ability manager's items are loaded here once the level-up choice exists.
 }

@@ -120,8 +120,10 @@ TEST_F(CartTest, AMonsterStrikesTheNearestActiveHeroTheEarlierOnATie) {
     EXPECT_EQ(cart->GetClosestHeroController(MakeMonster({-20, 0, z})), &middle) << "an inactive hero is passed over";
 }
 
-TEST_F(CartTest, StartingTwiceLeavesOneDeckHero) {
+TEST_F(CartTest, StartingLeavesTheDeckHeroAloneHoweverOftenAndWhoeverRode) {
     HeroDatabase::SetDeckCard(HeroType::MAGE);
+    AddHero(HeroType::ARCHER);
+    AddHero(HeroType::VIKING);
     cart->OnStart();
     cart->OnStart();
     Step();

@@ -138,7 +138,7 @@ TEST_F(CartTest, StartingLeavesTheDeckHeroAloneHoweverOftenAndWhoeverRode) {
 TEST_F(CartTest, AnUnknownStoredDeckHeroLogsOneErrorPerLoadAndTheArcherRides) {
     for (int stored : {5, -1, 1000}) {
         SCOPED_TRACE(testing::Message() << "stored index " << stored);
-        platform::KeyValueStore::Current().SetInt(HeroDatabase::DECK_HERO_KEY, stored);
+        platform::KeyValueStore::Current().SetInt("deck-hero", stored);
         log.Clear();
         EXPECT_NO_THROW(cart->OnStart());
         Step();

@@ -181,7 +181,9 @@ TEST_F(HeroTest, ALitSlotFiresItsComboListAndTheAssassinsRearSlotAddsARapidShot)
             }
         }
         EXPECT_EQ(firing, c.expectedVolleys);
-        if (!c.expectedVolleys.empty()) EXPECT_EQ(hero.GetTarget(), &target.transform());
+        if (!c.expectedVolleys.empty()) {
+            EXPECT_EQ(hero.GetTarget(), &target.transform());
+        }
     }
 }
 

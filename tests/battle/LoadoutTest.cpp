@@ -8,6 +8,8 @@
 #include "HeroTestScene.h"
 #include "battle/Loadout.h"
 #include "heroes/LinkController.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/GameOptions.h"
 
 namespace {
 
@@ -98,6 +100,28 @@ TEST(LoadoutParse, BadSpecsAreRefusedWithAMessageNamingTheFault) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(LoadoutParse, TheCommandLineOptionRefusesABadSpecAndHandsOverAGoodOne) {
+    Loadout::RegisterOption();
+    const platform::GameOption* option = platform::GameOptions::Find(Loadout::FLAG);
+    ASSERT_NE(option, nullptr);
+    try {
+        option->check("archer:fire@0");
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::CommandLineError& e) {
+        EXPECT_NE(std::string(e.what()).find("--loadout: level in 'fire@0'"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(option->check("mage:frost"));
+
+    platform::GameOptions::ClearValues();
+    EXPECT_FALSE(Loadout::FromCommandLine());
+    platform::GameOptions::SetValue(Loadout::FLAG, "viking;mage:frost");
+    const auto heroes = Loadout::FromCommandLine();
+    platform::GameOptions::ClearValues();
+    ASSERT_TRUE(heroes);
+    ASSERT_EQ(heroes->size(), 2u);
+    EXPECT_EQ((*heroes)[1].hero, HeroType::MAGE);
 }
 
 class LoadoutApplyTest : public HeroBattleTest {};

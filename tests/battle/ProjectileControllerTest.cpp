@@ -204,7 +204,9 @@ TEST_F(ProjectileTest, OnlyMonstersAreHitAndEachKindOfShotStopsWhenItShould) {
         ProjectileController& shot = Shoot(&hero, c.list, {0, 0, 0}, {0, 0, 1});
         platform::Handle<ProjectileController> alive(&shot);
         StepSeconds(1.5);
-        if (untagged) EXPECT_EQ(Health(*untagged), kTough);
+        if (untagged) {
+            EXPECT_EQ(Health(*untagged), kTough);
+        }
         int hits = 0;
         for (MonsterController* m : monsters) hits += Health(*m) < kTough;
         EXPECT_EQ(hits, c.expectedHits);
@@ -227,23 +229,50 @@ TEST_F(ProjectileTest, ABounceTurnsTowardTheNextMonster) {
     EXPECT_FALSE(alive);
 }
 
-TEST_F(ProjectileTest, FastShotsHitTheFirstMonsterInTheirWayAtAnyFrameRate) {
-    HeroController& hero = AddHero(HeroType::ARCHER);
-    for (int fps : {10, 30, 60}) {
-        for (int rapid : {0, 10}) {
-            SCOPED_TRACE(testing::Message() << fps << " fps, rapid fire " << rapid);
-            for (MonsterController* m : Monsters()) platform::Destroy(m->gameObject());
-            // Two monsters close behind each other: one step of the shot can cover both.
-            std::vector<MonsterController*> m = Place({{0.5f, 0, 41}, {-0.5f, 0, 33}});
-            AbilityListPtr list = rapid ? List({Ab(AbilityType::RAPID_FIRE, rapid)}) : List({Ab(AbilityType::FROST)});
-            ProjectileController& shot = Shoot(&hero, list, {0, 0, 0}, {0, 0, 1});
-            platform::Handle<ProjectileController> alive(&shot);
-            for (int i = 0; i < fps && alive; ++i) platform::FrameLoop::Step(1.0 / fps);
-            EXPECT_LT(Health(*m[1]), kTough) << "the nearer monster is hit";
-            EXPECT_EQ(Health(*m[0]), kTough) << "the one behind is not";
-            EXPECT_FALSE(alive);
+TEST_F(ProjectileTest, EveryHerosShotHitsTheFirstMonsterInItsWayAtAnyFrameRate) {
+    std::vector<HeroController*> heroes;
+    for (HeroType type : {HeroType::ARCHER, HeroType::SOLDIER, HeroType::MAGE, HeroType::ASSASSIN, HeroType::VIKING})
+        heroes.push_back(&AddHero(type));
+    for (HeroController* hero : heroes) {
+        for (int fps : {10, 30, 60}) {
+            for (int rapid : {0, 10}) {
+                SCOPED_TRACE(testing::Message() << hero->GetCurrentHero().GetHeroName() << ", " << fps
+                                                << " fps, rapid fire " << rapid);
+                for (MonsterController* m : Monsters()) platform::Destroy(m->gameObject());
+                // Two monsters close behind each other: one step of the shot can cover both.
+                std::vector<MonsterController*> m = Place({{0.5f, 0, 41}, {-0.5f, 0, 33}});
+                AbilityListPtr list =
+                    rapid ? List({Ab(AbilityType::RAPID_FIRE, rapid)}) : List({Ab(AbilityType::FROST)});
+                ProjectileController& shot = Spawn(hero);
+                platform::Random::InitState(SeedWhere(0.2f, false));  // a viking's axe that does not pierce
+                shot.SetData(list, {0, 0, 1}, hero);
+                platform::Handle<ProjectileController> alive(&shot);
+                for (int i = 0; i < fps && alive; ++i) platform::FrameLoop::Step(1.0 / fps);
+                EXPECT_LT(Health(*m[1]), kTough) << "the nearer monster is hit";
+                EXPECT_EQ(Health(*m[0]), kTough) << "the one behind is not";
+                EXPECT_FALSE(alive);
+            }
         }
     }
+}
+
+TEST_F(ProjectileTest, TheAssassinsShurikenSpinsHalfATurnEveryHalfSecond) {
+    HeroController& assassin = AddHero(HeroType::ASSASSIN);
+    ProjectileController& shot = Shoot(&assassin, List({}), {0, 0, 0}, {1, 0, 0});
+    platform::Transform* picture = shot.transform().Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    auto turnedFrom = [&](const Vector3& euler) {
+        const float d = std::min(1.f, std::abs(glm::dot(picture->localRotation(), platform::math::Euler(euler))));
+        return glm::degrees(2 * std::acos(d));
+    };
+    Step();  // its first frame
+    EXPECT_LT(turnedFrom({90, 0, 0}), 6.f);
+    StepSeconds(0.25);
+    EXPECT_LT(turnedFrom({90, 0, 90}), 6.f);
+    StepSeconds(0.25);
+    EXPECT_LT(turnedFrom({90, 0, 0}), 6.f) << "and over again";
+    StepSeconds(0.125);
+    EXPECT_LT(turnedFrom({90, 0, 45}), 6.f);
 }
 
 TEST_F(ProjectileTest, AShotThatMeetsNothingIsGoneAfterTwoSeconds) {

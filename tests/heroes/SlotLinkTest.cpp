@@ -4,6 +4,8 @@
 // list object each rebuild).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 

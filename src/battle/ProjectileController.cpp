@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -162,7 +163,11 @@ void ProjectileController::OnTriggerEnter(platform::Collider& other) {
     if (other.gameObject()->tag != "Monster") return;
     auto* monster = other.gameObject()->GetComponent<MonsterController>();
     if (!monster) return;
-    if (_pendingHits.empty()) StartRoutine(ResolveHits());
+    if (_pendingHitsFrame != platform::Time::frameCount()) {
+        _pendingHitsFrame = platform::Time::frameCount();
+        _pendingHits.clear();
+        StartRoutine(ResolveHits());
+    }
     _pendingHits.emplace_back(monster);
 }
 

@@ -90,4 +90,5 @@ private:
     std::set<platform::Handle<MonsterController>> _bouncedMonsters;
     platform::Vector3 _stepStart{0.f};  // where the shot stood before this frame's physics step
     std::vector<platform::Handle<MonsterController>> _pendingHits;  // met in this step, not yet taken
+    std::int64_t _pendingHitsFrame = -1;                            // the frame they were met in
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ protected:
             if (volleys) {
                 std::vector<AbilityListPtr> fresh;  // the list of each shot made this frame
                 for (ProjectileController* p : Shots())
-                    if (_seen.insert(platform::Handle<ProjectileController>(p)).second) fresh.push_back(p->GetAbilities());
+                    if (_seen.insert(platform::Handle<ProjectileController>(p)).second)
+                        fresh.push_back(p->GetAbilities());
                 if (!fresh.empty()) volleys->push_back(fresh);
             }
         }
@@ -85,13 +87,14 @@ TEST_F(HeroTest, EveryTemplateLightsItsSlotsOncePerCycleInIndexOrderAtEvenMoment
 }
 
 TEST_F(HeroTest, TheIndicatorGrowsAndMovesWithTheSweep) {
-    HeroController& hero = AddHero(HeroType::ARCHER);
-    Begin(hero);
-    for (int f = 0; f < 90; f += 13) {
+    HeroController& hero = AddHero(HeroType::ASSASSIN);
+    const double cooldown = hero.GetCurrentHero().cooldown;
+    const double since = Begin(hero);
+    for (int f = 0; f < 150; f += 13) {
         Step(13);
-        const float a = hero.SweepProgress();
-        EXPECT_NEAR(hero.fadeModel->localScale().y, 25.f * a, 1e-4f);
-        EXPECT_NEAR(hero.fadeModel->localPosition().z, 16.f * a - 34.f, 1e-4f);
+        const float a = float(std::fmod(platform::Time::timeAsDouble() - since, cooldown) / cooldown);
+        EXPECT_NEAR(hero.fadeModel->localScale().y, 25.f * a, 1e-3f);
+        EXPECT_NEAR(hero.fadeModel->localPosition().z, 16.f * a - 34.f, 1e-3f);
         EXPECT_TRUE(hero.fadeModel->gameObject()->activeSelf());
     }
 }
@@ -167,7 +170,8 @@ TEST_F(HeroTest, ALitSlotFiresItsComboListAndTheAssassinsRearSlotAddsARapidShot)
         for (const auto& volley : volleys) {
             for (const AbilityListPtr& list : volley) {
                 ASSERT_FALSE(list->empty());
-                if (c.hero == HeroType::ASSASSIN && list->size() == 1 && (*list)[0]->abilityType == AbilityType::RAPID_FIRE) {
+                const bool rapidOnly = list->size() == 1 && (*list)[0]->abilityType == AbilityType::RAPID_FIRE;
+                if (c.hero == HeroType::ASSASSIN && rapidOnly) {
                     EXPECT_EQ((*list)[0]->upgradeLevel, 1);
                     EXPECT_NE(list, Slot(hero, 3).GetComboAbilities()) << "a fresh list, not the slot's";
                     firing.push_back(-1);

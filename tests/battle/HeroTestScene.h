@@ -1,7 +1,8 @@
 #pragma once
 // A small battle for the heroes' tests: the monster tests' battle (game manager, cart with its
 // trigger point at z = 0, HUD, a spawner that releases nothing) with a picture on the cart, real
-// hero and projectile templates (the cart starts empty), and real monsters ("Prefabs/Monster/monster-1") placed by hand.
+// hero and projectile templates (the cart starts empty), and real monsters
+// ("Prefabs/Monster/monster-1") placed by hand.
 #include <initializer_list>
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-// The developer start: which loadout specs parse (and into what), which are refused and with what
+// The developer start: which loadouts parse (and into what), which are refused and with what
 // message, and a parsed loadout put on the cart with its links and combos.
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ struct Expected {
 
 LoadoutSlot S(AbilityType type, int level = 1) { return {type, level}; }
 
-TEST(LoadoutParse, GoodSpecsGiveTheirHeroesAndSlotsInOrder) {
+TEST(LoadoutParse, GoodLoadoutsGiveTheirHeroesAndSlotsInOrder) {
     using T = AbilityType;
     struct Case {
-        std::string spec;
+        std::string text;
         std::vector<Expected> heroes;
     };
     const std::vector<Case> cases = {
@@ -41,9 +41,9 @@ TEST(LoadoutParse, GoodSpecsGiveTheirHeroesAndSlotsInOrder) {
           {HeroType::ARCHER, {S(T::LIFESTEAL), S(T::KNOCKBACK), S(T::BOUNCING), S(T::PIERCING)}}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.text);
         std::vector<LoadoutHero> parsed;
-        ASSERT_NO_THROW(parsed = Loadout::Parse(c.spec));
+        ASSERT_NO_THROW(parsed = Loadout::Parse(c.text));
         ASSERT_EQ(parsed.size(), c.heroes.size());
         for (std::size_t h = 0; h < parsed.size(); ++h) {
             EXPECT_EQ(parsed[h].hero, c.heroes[h].hero) << "hero " << h;
@@ -60,10 +60,10 @@ TEST(LoadoutParse, GoodSpecsGiveTheirHeroesAndSlotsInOrder) {
     }
 }
 
-TEST(LoadoutParse, BadSpecsAreRefusedWithAMessageNamingTheFault) {
+TEST(LoadoutParse, BadLoadoutsAreRefusedWithAMessageNamingTheFault) {
     struct Case {
-        std::string spec;
-        std::string fault;  // a part of the message
+        std::string text;
+        std::string fault;  // found in the message
     };
     const std::vector<Case> cases = {
         {"", "empty"},
@@ -92,9 +92,9 @@ TEST(LoadoutParse, BadSpecsAreRefusedWithAMessageNamingTheFault) {
         {"archer:fire@99999999999", "from 1 to 99"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("'" + c.spec + "'");
+        SCOPED_TRACE("'" + c.text + "'");
         try {
-            Loadout::Parse(c.spec);
+            Loadout::Parse(c.text);
             ADD_FAILURE() << "accepted";
         } catch (const LoadoutError& e) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
@@ -102,7 +102,7 @@ TEST(LoadoutParse, BadSpecsAreRefusedWithAMessageNamingTheFault) {
     }
 }
 
-TEST(LoadoutParse, TheCommandLineOptionRefusesABadSpecAndHandsOverAGoodOne) {
+TEST(LoadoutParse, TheCommandLineOptionRefusesABadLoadoutAndHandsOverAGoodOne) {
     Loadout::RegisterOption();
     const platform::GameOption* option = platform::GameOptions::Find(Loadout::FLAG);
     ASSERT_NE(option, nullptr);

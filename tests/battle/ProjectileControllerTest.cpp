@@ -295,7 +295,8 @@ TEST_F(ProjectileTest, FireBurnsFrostSlowsAndKnockbackPushes) {
     Shoot(&hero, List({Ab(AbilityType::FROST, 3)}), {0, 0, 40}, {0, 0, 1});
     Shoot(&hero, List({Ab(AbilityType::KNOCKBACK, 2)}), {20, 0, 40}, {0, 0, 1});
     const double thrown = platform::Time::timeAsDouble();
-    for (int i = 0; i < 60 && (!m[0]->gameObject()->GetComponent<BurnEffect>() || m[1]->GetSpeed() == walk); ++i) Step();
+    auto hitsLanded = [&] { return m[0]->gameObject()->GetComponent<BurnEffect>() && m[1]->GetSpeed() != walk; };
+    for (int i = 0; i < 60 && !hitsLanded(); ++i) Step();
     const double hit = platform::Time::timeAsDouble();
     ASSERT_LT(hit - thrown, 0.5);
 

@@ -219,16 +219,18 @@ TEST_F(HeroTest, MultishotFansTheVolleyOutSideways) {
         {List({Ab(AbilityType::MULTISHOT, 9)}), {-3.75f, -2.25f, -0.75f, 0.75f, 2.25f, 3.75f}},
     };
     HeroController& hero = AddHero(HeroType::MAGE);
-    RealMonster({20, 0, 70}, 100000);
+    MonsterController& nearest = RealMonster({20, 0, 70}, 100000);
+    RealMonster({-30, 0, 120}, 100000);
     Step();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offsets.size() << " shots expected");
         for (ProjectileController* p : Shots()) platform::Destroy(p->gameObject());
         Step();
         const Vector3 start = hero.projectileStartPoint->position();
-        const Vector3 dir = glm::normalize(Monsters()[0]->transform().position() - start);
+        const Vector3 dir = glm::normalize(nearest.transform().position() - start);
         const Vector3 side = glm::cross(Vector3(0, 1, 0), dir);
         hero.ThrowProjectile(c.list);
+        EXPECT_EQ(hero.GetTarget(), &nearest.transform()) << "aimed at the monster nearest the hero";
         std::vector<float> offsets;
         for (ProjectileController* shot : Shots()) {
             const Vector3 d = shot->transform().position() - start;

@@ -178,6 +178,10 @@ TEST_F(ProjectileTest, OnlyMonstersAreHitAndEachKindOfShotStopsWhenItShould) {
         {"piercing 2", List({Ab(AbilityType::PIERCING, 2)}), 5, 3},
         {"bouncing alone", List({Ab(AbilityType::BOUNCING, 3)}), 1, 1},
         {"piercing 3 and bouncing 1", List({Ab(AbilityType::PIERCING, 3), Ab(AbilityType::BOUNCING, 1)}), 1, 1},
+        {"piercing 1 runs out before bouncing 3", List({Ab(AbilityType::PIERCING, 1), Ab(AbilityType::BOUNCING, 3)}), 4,
+         2},
+        {"bouncing 1 runs out before piercing 3", List({Ab(AbilityType::BOUNCING, 1), Ab(AbilityType::PIERCING, 3)}), 4,
+         2},
     };
     HeroController& hero = AddHero(HeroType::ARCHER);
     for (const Case& c : cases) {
@@ -347,7 +351,8 @@ TEST_F(ProjectileTest, LightningChainsToTheMonstersNearestTheShot) {
     HeroController& hero = AddHero(HeroType::ARCHER);
     // The hit one, then by distance from it: b, c, d.
     std::vector<MonsterController*> m = Place({{0, 0, 30}, {8, 0, 36}, {-14, 0, 36}, {0, 0, 60}});
-    ProjectileController& shot = Shoot(&hero, List({Ab(AbilityType::ELECTRIC, 2)}), {0, 0, 0}, {0, 0, 1});
+    ProjectileController& shot =
+        Shoot(&hero, List({Ab(AbilityType::ELECTRIC, 2), Ab(AbilityType::FIRE)}), {0, 0, 0}, {0, 0, 1});
     const float damage = std::trunc(shot.GetDamage());
     int arcs = 0;
     for (int i = 0; i < 40 && Health(*m[0]) == kTough; ++i) Step();
@@ -357,6 +362,7 @@ TEST_F(ProjectileTest, LightningChainsToTheMonstersNearestTheShot) {
     EXPECT_FLOAT_EQ(Health(*m[1]), kTough - damage);
     EXPECT_FLOAT_EQ(Health(*m[2]), kTough - damage);
     EXPECT_EQ(Health(*m[3]), kTough) << "two links only";
+    for (int i = 0; i < 3; ++i) EXPECT_NE(m[i]->gameObject()->GetComponent<BurnEffect>(), nullptr) << "and every effect";
 
     // A chain stops at a monster the blast already reached.
     std::vector<MonsterController*> n = Place({{100, 0, 30}, {106, 0, 30}, {80, 0, 30}});

@@ -348,7 +348,8 @@ std::vector<Layer> PoisonEffect() {
 std::vector<Layer> BurnEffect() {
     ParticleSystemDescription flames = Base("flame");
     flames.duration = 1.f;
-    flames.rateOverTime = 14.f;  // a crowd may burn at once: few, large flames
+    flames.rateOverTime = 11.f;  // a crowd may burn at once: few, large flames
+    flames.bursts = {{0.f, 3}};  // a monster catches fire at once
     flames.shape = ParticleShape::Sphere;
     flames.radius = 2.4f;
     flames.startSpeed = {0.2f, 0.8f};

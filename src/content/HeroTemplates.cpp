@@ -104,9 +104,9 @@ GameObject* HeroTemplate(HeroType type, Transform* parent) {
     Flat("Figure", &root->transform(), "Images/Hero/Figure/" + name, {0, 0.5f, 2.f}, 1.f, kOrderFigure);
     GameObject* weapon = platform::CreateGameObject("Weapon", &root->transform());
     weapon->transform().SetLocalPosition({0, 1.f, 2.f});
-    Flat("Picture", &weapon->transform(), "Images/Hero/Weapon/" + name, {0, 0.2f, 1.f}, 1.f, kOrderFigure + 1);
+    Flat("Picture", &weapon->transform(), "Images/Hero/Weapon/" + name, {0, 0.2f, 2.5f}, 1.f, kOrderFigure + 1);
     GameObject* start = platform::CreateGameObject("Projectile Start Point", &weapon->transform());
-    start->transform().SetLocalPosition({0, -1.f, 4.f});  // the shots fly at the monsters' height
+    start->transform().SetLocalPosition({0, -1.f, 5.5f});  // the shots fly at the monsters' height
     hero.weapon = &weapon->transform();
     hero.projectileStartPoint = &start->transform();
 
@@ -130,7 +130,7 @@ GameObject* HeroTemplate(HeroType type, Transform* parent) {
     // Each slot takes its link marker by index.
     for (auto* slot : row->GetComponentsInChildren<SlotController>()) slot->SetIndex(slot->index, false);
 
-    HealthBarObject(&root->transform(), {0, 2.f, 8.f}, "Images/health-bar-fill-green", kOrderHealth);
+    HealthBarObject(&root->transform(), {0, 2.f, 8.f}, "Images/health-bar-fill-red", kOrderHealth);
     return root;
 }
 

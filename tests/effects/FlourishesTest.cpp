@@ -8,9 +8,11 @@
 #include "effects/Glint.h"
 #include "effects/LookAtCamera.h"
 #include "effects/PatternLooper.h"
+#include "effects/PlayerController.h"
 #include "effects/Quit.h"
 #include "effects/UIPositioner.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -225,6 +227,28 @@ TEST_F(Flourishes, QuitOnTheBackKeyPress) {
     Application::ResetQuit();
     Frames(2);  // still held
     EXPECT_FALSE(Application::quitRequested());
+}
+
+// Holding "d" and "w" for a second spins the body about +x and +z by Speed each; letting go
+// keeps the spin (nothing slows it), and the object turns with it.
+TEST_F(Flourishes, PlayerControllerSpinsItsBodyFromTheKeyboardAxes) {
+    GameObject* ball = Make("ball");
+    auto& body = ball->AddComponent<Rigidbody>();
+    ball->AddComponent<PlayerController>().Speed = 2.f;
+    Input::InjectKey("d", true);
+    Input::InjectKey("w", true);
+    Seconds(1);
+    Input::InjectKey("d", false);
+    Input::InjectKey("w", false);
+    Frames(1);
+    EXPECT_NEAR(body.angularVelocity.x, 2.f, 0.05f);
+    EXPECT_FLOAT_EQ(body.angularVelocity.y, 0.f);
+    EXPECT_NEAR(body.angularVelocity.z, 2.f, 0.05f);
+    const Vector3 spin = body.angularVelocity;
+    Frames(10);
+    EXPECT_EQ(body.angularVelocity, spin);
+    EXPECT_GT(glm::degrees(glm::angle(ball->transform().rotation())), 30.f);
+    EXPECT_EQ(Input::GetAxis("Sideways"), 0.f);
 }
 
 }  // namespace

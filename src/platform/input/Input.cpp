@@ -91,6 +91,13 @@ void ApplyPointer(State& s) {
 }  // namespace
 
 bool Input::GetKeyDown(std::string_view name) { return !keyboardCaptured && S().downNow.count(Lower(name)) > 0; }
+float Input::GetAxis(std::string_view name) {
+    auto held = [](std::string_view a, std::string_view b) { return GetKey(a) || GetKey(b); };
+    if (name == "Horizontal") return float(held("d", "right")) - float(held("a", "left"));
+    if (name == "Vertical") return float(held("w", "up")) - float(held("s", "down"));
+    return 0.f;
+}
+
 bool Input::GetKey(std::string_view name) { return !keyboardCaptured && S().held.count(Lower(name)) > 0; }
 bool Input::GetKeyUp(std::string_view name) { return !keyboardCaptured && S().upNow.count(Lower(name)) > 0; }
 

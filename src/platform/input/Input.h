@@ -22,6 +22,9 @@ public:
     static bool GetKeyDown(std::string_view name);
     static bool GetKey(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // The keyboard's movement axes: "Horizontal" (a or left -1, d or right +1) and "Vertical"
+    // (s or down -1, w or up +1), 0 with both or neither held. Any other name gives 0.
+    static float GetAxis(std::string_view name);
 
     // The primary pointer (mouse or first finger) is button 0; other buttons are never pressed.
     static bool GetMouseButtonDown(int button);

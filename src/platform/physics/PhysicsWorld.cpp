@@ -223,6 +223,8 @@ void PhysicsWorld::Refresh() {
 void PhysicsWorld::MoveBodies(float dt) {
     for (Rigidbody* rb : _bodies) {
         if (rb->isKinematic || !rb->enabled || !LiveInActiveScene(rb->gameObject())) continue;
+        if (const float w = glm::length(rb->angularVelocity); w > 0.f)
+            rb->transform().SetRotation(glm::angleAxis(w * dt, rb->angularVelocity / w) * rb->transform().rotation());
         if (rb->velocity.x == 0.f && rb->velocity.z == 0.f) continue;
         Vector3 p = rb->transform().position();
         p.x += rb->velocity.x * dt;

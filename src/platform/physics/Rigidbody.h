@@ -18,6 +18,10 @@ public:
     ~Rigidbody() override;
 
     Vector3 velocity{0.f};
+    // Radians per second about each world axis; each step turns the object by it. There is no
+    // inertia tensor (a torque adds to it directly) and no friction or contact to slow it.
+    Vector3 angularVelocity{0.f};
+    void AddTorque(const Vector3& torque) { angularVelocity += torque; }
     bool isKinematic = false;
 
     void Describe(nlohmann::json& out) const override;

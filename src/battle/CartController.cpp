@@ -225,6 +225,16 @@ void CartController::RefreshAllCombosAndLinks() {
         if (hero) RefreshCombosAndLinks(*hero);
 }
 
+void CartController::AddDragsSlotControllers() {
+    for (const auto& hero : _heroes)
+        if (hero) hero->AddDragsSlotController();
+}
+
+void CartController::RemoveDragsSlotControllers() {
+    for (const auto& hero : _heroes)
+        if (hero) hero->RemoveDragsSlotController();
+}
+
 void CartController::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
     out["heroes"] = int(_heroes.size());

@@ -58,6 +58,8 @@ public:
     std::vector<SlotController*> GetSlotsControllerToLevelUp(const Ability& ability) const;
     // Links and combo lists of every hero, rebuilt from the slots' abilities.
     void RefreshAllCombosAndLinks();
+    void AddDragsSlotControllers();
+    void RemoveDragsSlotControllers();
 
     void Describe(nlohmann::json& out) const override;
 

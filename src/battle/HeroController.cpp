@@ -12,6 +12,7 @@
 #include "data/ProfileDatabase.h"
 #include "effects/UpIconController.h"
 #include "heroes/AbilityHelpers.h"
+#include "heroes/DragSlotController.h"
 #include "heroes/SlotController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -245,6 +246,18 @@ void HeroController::EnableAllSlotsCollider() {
 void HeroController::DisableAllSlotsCollider(int exceptIndex) {
     for (const auto& handle : _slotControllers)
         if (SlotController* slot = handle.get(); slot && slot->index != exceptIndex) slot->DisableCollider();
+}
+
+void HeroController::AddDragsSlotController() {
+    for (const auto& handle : _slotControllers)
+        if (SlotController* slot = handle.get(); slot && !slot->gameObject()->GetComponent<DragSlotController>())
+            slot->gameObject()->AddComponent<DragSlotController>();
+}
+
+void HeroController::RemoveDragsSlotController() {
+    for (const auto& handle : _slotControllers)
+        if (SlotController* slot = handle.get())
+            if (auto* drag = slot->gameObject()->GetComponent<DragSlotController>()) platform::Destroy(drag);
 }
 
 void HeroController::Describe(nlohmann::json& out) const {

@@ -80,6 +80,10 @@ public:
     void EnableAllSlotsCollider();
     // Every slot whose index differs from exceptIndex (-1 spares none).
     void DisableAllSlotsCollider(int exceptIndex);
+    // A drag behaviour on every slot of the row that has none; RemoveDragsSlotController destroys
+    // each one (at the end of the frame, so a fresh one may be attached in the same frame).
+    void AddDragsSlotController();
+    void RemoveDragsSlotController();
 
     void Describe(nlohmann::json& out) const override;
 

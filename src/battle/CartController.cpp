@@ -9,6 +9,8 @@
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "battle/MonsterController.h"
+#include "heroes/AbilityHelpers.h"
+#include "heroes/AbilityManager.h"
 #include "heroes/ArgumentError.h"
 #include "heroes/HeroDatabase.h"
 #include "heroes/HeroHelpers.h"
@@ -49,7 +51,8 @@ void CartController::Update() {
 void CartController::OnStart() {
     ClearHeroes();  // whoever rode before: the match begins with the deck hero alone
     LoadMainHero();
-    // The ability manager's items are loaded here once the level-up choice exists.
+    // The first offers of the match, drawn even while the choice panel is hidden.
+    if (auto* abilities = gameObject()->scene().FindObjectOfType<AbilityManager>(true)) abilities->LoadAbilityItems();
 }
 
 void CartController::LoadMainHero() {
@@ -96,7 +99,8 @@ void CartController::RemoveHero(HeroController* heroController) {
         return;
     }
     RefreshCartModel();
-    // The level-up choice is closed here (resuming the battle) once it exists.
+    // A choice left open by the death closes, and the battle resumes.
+    if (auto* abilities = gameObject()->scene().FindObjectOfType<AbilityManager>(true)) abilities->HidePanel();
 }
 
 void CartController::ClearHeroes() {
@@ -185,6 +189,19 @@ std::vector<SlotController*> CartController::GetSlotsControllerToLevelUp(const A
         if (hero)
             if (SlotController* slot = hero->GetSlotControllerToLevelUp(ability)) slots.push_back(slot);
     return slots;
+}
+
+AbilityList CartController::GetAllAbilitiesSlots(const AbilityManager& abilityManager) const {
+    AbilityList abilities;
+    std::set<AbilityType> met;
+    for (const auto& hero : _heroes)
+        if (hero)
+            for (const auto& slot : hero->GetSlotControllers())
+                if (slot && slot->GetCurrentAbility() && met.insert(slot->GetCurrentAbility()->abilityType).second) {
+                    const AbilityType type = slot->GetCurrentAbility()->abilityType;
+                    abilities.push_back(AbilityHelpers::GetAbilityData(type, abilityManager.GetUpgradeLevelChosenAbility(type)));
+                }
+    return abilities;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+class AbilityManager;
 class GameManager;
 class HeroController;
 class MonsterController;
@@ -56,6 +57,9 @@ public:
     void HideAddIcons();
     void HideLevelUpIcon();
     std::vector<SlotController*> GetSlotsControllerToLevelUp(const Ability& ability) const;
+    // Every ability type on the cart once (heroes in order, each row highest index first), at the
+    // level it would have if chosen now.
+    AbilityList GetAllAbilitiesSlots(const AbilityManager& abilityManager) const;
     // Links and combo lists of every hero, rebuilt from the slots' abilities.
     void RefreshAllCombosAndLinks();
     void AddDragsSlotControllers();

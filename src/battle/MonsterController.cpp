@@ -14,6 +14,7 @@
 #include "battle/HeroController.h"
 #include "battle/MonsterHelpers.h"
 #include "battle/MonsterSpawnersController.h"
+#include "heroes/ExperienceController.h"
 #include "menus/InGameMenuController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -291,7 +292,10 @@ void MonsterController::OnDestroy() {
             hud->SetMonsterRemaining(hud->GetMonsterRemaining() - 1);
         else
             failed = true;
-        // The experience bar, which takes xpValue here, comes with the level-up.
+        if (ExperienceController* experience = scene.FindObjectOfType<ExperienceController>(true))
+            experience->AddExperience(xpValue);
+        else
+            failed = true;
     } catch (const std::exception&) {
         failed = true;
     }

@@ -445,9 +445,26 @@ std::vector<Layer> LinkParticle() {
     return {{"Ring", ring}, {"Sparkles", sparkles}};
 }
 
+// A slot's ability levelling up: a golden ring swelling out of the slot and stars thrown up.
+std::vector<Layer> LevelUpAbility() {
+    ParticleSystemDescription stars = Base("star");
+    stars.bursts = {{0.f, 14}};
+    stars.shape = ParticleShape::Sphere;
+    stars.radius = 2.5f;
+    stars.startSpeed = {4.f, 9.f};
+    stars.startLifetime = {0.45f, 0.7f};
+    stars.startSize = {1.4f, 2.4f};
+    stars.startRotation = {0.f, 45.f};
+    stars.startColor = {Hex("#fff4b0"), Hex("#ffc83a")};
+    stars.sizeOverLifetime.keys = {{0.f, 0.4f}, {0.2f, 1.f}, {1.f, 0.2f}};
+    ParticleSystemDescription ring = Swell("ring", 9.f, 0.4f, 0.3f, 1.1f, Hex("#ffe27a"));
+    return {{"Ring", ring}, {"Stars", stars}};
+}
+
 }  // namespace
 
 void RegisterBattleParticleTemplates() {
+    Register("LevelUpAbility", LevelUpAbility, false);
     Register("HitHero", HitHero, false);
     Register("HeroDieParticle", HeroDieParticle, false);
     Register("LifeSteal", LifeSteal, false);

@@ -8,9 +8,12 @@
 
 #include <string>
 
+#include "battle/AutoPlayer.h"
 #include "battle/CartController.h"
+#include "battle/DeveloperStart.h"
 #include "battle/GameManager.h"
 #include "battle/MonsterSpawnersController.h"
+#include "content/ChoicePanel.h"
 #include "content/ContentKit.h"
 #include "content/SceneArt.h"
 #include "effects/BackgroundManager.h"
@@ -109,6 +112,7 @@ void BuildMenus(platform::Scene& scene) {
     Rect(hud.fightText->gameObject())->SetLocalScale({0, 0, 0});
     GameObject* footer = UIObject("Footer", &content->transform(), {0, 0}, {1, 0}, {0, 0}, {0, 120}, {0.5f, 0});
     hud.footer = Rect(footer);
+    BuildExperienceBar(&content->transform());
 
     auto& main = Menu<MainMenuController>("Main Menu", root, content);
     Label("Title", &content->transform(), {0.5f, 0.5f}, {0, 420}, {900, 200}, "Cartguard", 150, kGold);
@@ -124,12 +128,15 @@ void BuildMenus(platform::Scene& scene) {
     Menu<LoseMenuController>("Lose Menu", root, content);
     AddImage(*UIFill("Shade", &content->transform()), "", kPanel);
     Label("Title", &content->transform(), {0.5f, 0.5f}, {0, 200}, {900, 220}, "Defeat", 140, Color::FromHex("#ff6b6b"));
+
+    BuildChoicePanel(root);
     (void)scene;
 }
 
 void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
     BuildMenus(scene);
+    if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }
 
 }  // namespace

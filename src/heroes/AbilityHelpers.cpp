@@ -1,6 +1,9 @@
 #include "heroes/AbilityHelpers.h"
 
+#include <algorithm>
 #include <iterator>
+
+#include "heroes/AbilityManager.h"
 
 namespace {
 
@@ -36,4 +39,15 @@ AbilityPtr AbilityHelpers::GetAbilityData(AbilityType abilityType, std::int32_t 
     const AbilityRow& row = kRows[index];
     return std::make_shared<Ability>(abilityType, row.category, upgradeLevel, kValue, row.name, row.displayName,
                                      row.description);
+}
+
+AbilityList AbilityHelpers::GetAllAbilities(const AbilityManager& abilityManager, const AbilityList& excepts) {
+    AbilityList all;
+    for (int i = 0; i < ABILITY_TYPE_COUNT; ++i) {
+        const auto type = static_cast<AbilityType>(i);
+        const bool excepted =
+            std::any_of(excepts.begin(), excepts.end(), [type](const AbilityPtr& a) { return a && a->abilityType == type; });
+        if (!excepted) all.push_back(GetAbilityData(type, abilityManager.GetUpgradeLevelChosenAbility(type)));
+    }
+    return all;
 }

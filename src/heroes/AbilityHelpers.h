@@ -6,11 +6,16 @@
 
 #include "heroes/Ability.h"
 
+class AbilityManager;
+
 class AbilityHelpers {
 public:
     AbilityHelpers() = delete;
 
     // A type outside the enumeration gives a RED record with empty texts.
     static AbilityPtr GetAbilityData(AbilityType abilityType, std::int32_t upgradeLevel);
+    // Every type in enumeration order but those in excepts, each at the level it would have if
+    // chosen now in this match (the open pool of a level-up while a slot is still empty).
+    static AbilityList GetAllAbilities(const AbilityManager& abilityManager, const AbilityList& excepts);
     static constexpr int ABILITY_TYPE_COUNT = 11;
 };

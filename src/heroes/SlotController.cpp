@@ -3,12 +3,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "battle/CartController.h"
+#include "battle/DataState.h"
 #include "battle/HeroController.h"
 #include "effects/UpIconController.h"
+#include "heroes/AbilityHelpers.h"
+#include "heroes/AbilityItemController.h"
+#include "heroes/AbilityManager.h"
 #include "heroes/LinkController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/RendererComponent.h"
@@ -146,6 +152,37 @@ void SlotController::DisableCollider() {
 bool SlotController::IsColliderEnabled() const {
     auto* c = _collider.get();
     return c && c->enabled;
+}
+
+// --- placing the chosen offer -------------------------------------------------------------------
+
+void SlotController::OnPointerUp() {
+    if (DataState::gameState != GameState::IN_GAME) return;
+    AbilityManager* manager = gameObject()->scene().FindObjectOfType<AbilityManager>(true);
+    AbilityItemController* card = manager ? manager->GetSelectedAbilityItemController() : nullptr;
+    const AbilityPtr offer = card ? card->GetCurrentAbility() : nullptr;
+    if (!offer) return;
+    if (_currentAbility && _currentAbility->abilityType != offer->abilityType) return;
+    HeroController* hero = _heroController.get();
+    SlotController* target = hero ? hero->GetSlotControllerToLevelUp(*offer) : nullptr;
+    if (target && target != this) return;
+
+    if (target == this) {
+        // Every list sharing the held record sees its new level; the slot then holds a fresh one.
+        _currentAbility->upgradeLevel += 1;
+        SetAbility(AbilityHelpers::GetAbilityData(offer->abilityType, _currentAbility->upgradeLevel));
+        platform::Resources::Instantiate("Prefabs/ParticleSystem/LevelUpAbility", transform().position(),
+                                         platform::math::Euler(90, 0, 0));
+        for (auto* icon : gameObject()->GetComponentsInChildren<UpIconController>(true)) platform::Destroy(icon->gameObject());
+    } else {
+        if (!_isShowAddIcon) return;
+        SetAbility(offer);
+    }
+    manager->SetChosenAbilty(_currentAbility);
+    manager->HidePanel();
+    HideAddIcon();
+    // A placed or upgraded ability fires with its neighbours from the next sweep on.
+    if (CartController* cart = manager->GetCartController()) cart->RefreshAllCombosAndLinks();
 }
 
 // --- combo list ------------------------------------------------------------------------------------

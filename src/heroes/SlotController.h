@@ -81,6 +81,10 @@ public:
     // the list is left as it was and a warning is logged.
     void RefreshComboAbilities();
 
+    // A tap on the slot while an ability card is selected: places the offer in an empty slot that
+    // shows the add icon, or upgrades the slot that already holds that type, then closes the choice.
+    void OnPointerUp() override;
+
     void Describe(nlohmann::json& out) const override;
 
 private:

@@ -10,10 +10,14 @@
 #include "battle/Loadout.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
+#include "heroes/AbilityManager.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/services/PublisherKit.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/UITweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
@@ -31,6 +35,36 @@ void InGameMenuController::Start() {
         _resumeCartWhenIn = true;
         StartGame();
     }
+}
+
+void InGameMenuController::Show(Action onShow) {
+    MenuController::Show(nullptr);
+    platform::Text* fight = fightText.get();
+    if (fight && ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW)
+        fight->gameObject()->SetActive(false);
+    platform::Sequence sequence = platform::Tweens::NewSequence();
+    if (fight)
+        sequence.Insert(0.25f, platform::TransformTweens::Scale(fight->transform(), platform::Vector3(1.5f), 0.35f));
+    if (platform::RectTransform* bar = header.get()) {
+        sequence.Insert(0.35f, platform::UITweens::AnchorMin(*bar, {0, 1}, 0.2f));
+        sequence.Insert(0.35f, platform::UITweens::AnchorMax(*bar, {1, 1}, 0.2f));
+    }
+    sequence.OnComplete(this, [this, onShow] {
+        if (onShow) onShow();
+        platform::Text* word = fightText.get();
+        auto openChoice = [this] {
+            // A developer start brings its own abilities: its first choice is the loadout itself.
+            if (_resumeCartWhenIn) return;
+            if (auto* abilities = platform::FindObjectOfType<AbilityManager>(true)) abilities->ShowPanel(true);
+        };
+        if (!word) {
+            openChoice();
+            return;
+        }
+        platform::TransformTweens::Scale(word->transform(), platform::Vector3(0.f), 0.2f)
+            .SetDelay(0.75f)
+            .OnComplete(this, openChoice);
+    });
 }
 
 void InGameMenuController::StartGame() {

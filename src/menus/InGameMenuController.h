@@ -24,6 +24,9 @@ public:
     platform::Handle<platform::Text> monsterRemainingText;
 
     void Start() override;
+    // The entry animation: "Fight!" swells, the header slides to the top edge, then the word
+    // shrinks away and the match's first ability choice opens.
+    void Show(Action onShow) override;
 
     void StartGame();
     // waveIndex is zero-based: (0, 5) shows "Wave 1 / 5".

@@ -4,6 +4,7 @@
 
 #include "battle/DataState.h"
 #include "battle/GameManager.h"
+#include "heroes/AbilityManager.h"
 #include "battle/LevelDatabase.h"
 #include "battle/LevelHelpers.h"
 #include "battle/LoadingManager.h"
@@ -173,6 +174,12 @@ TEST_F(Boot, ShortcutKeysWinAndLoseButNotWhileTyping) {
 
 TEST_F(Boot, ResumeRestoresFullSpeedAfterASlowAndThePause) {
     BootIntoLevel();
+    // The match opens with the first ability choice, which holds the battle: close it.
+    AbilityManager* choice = FindObjectOfType<AbilityManager>();
+    ASSERT_NE(choice, nullptr);
+    for (int frames = 0; !choice->IsPanelShown() && frames < 600; ++frames) Frames(1);
+    ASSERT_TRUE(choice->IsPanelShown());
+    choice->HidePanel();
     Seconds(3);
     auto monsters = FindObjectsOfType<MonsterController>();
     ASSERT_FALSE(monsters.empty());

@@ -46,7 +46,7 @@ protected:
 TEST_F(HeadlessRun, SameSeedSameScriptSameMatch) {
     for (const char* run : {"a", "b"}) {
         const std::string script = Script(std::string(run) + ".txt",
-                                          "wait 2\ntap-world 0 10\nwait 6\ndump " + (dir / run).string() + ".json\n");
+                                          "wait 3\nkey space\ntap-world 0 10\nwait 6\ndump " + (dir / run).string() + ".json\n");
         ASSERT_EQ(RunGame("--headless --seed 7 --data-dir " + (dir / run).string() + "-data --script " + script), 0);
     }
     const std::string a = Slurp(dir / "a.json"), b = Slurp(dir / "b.json");

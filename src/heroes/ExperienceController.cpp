@@ -1,0 +1,92 @@
+#include "heroes/ExperienceController.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "heroes/AbilityManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr float kChoiceDelay = 0.5f;
+}
+
+void ExperienceController::Start() {
+    _xpToNextLevel = _baseXPToLevelUp;
+    UpdateUIInstant();
+}
+
+void ExperienceController::AddExperience(float amount) {
+    _xpQueue.push_back(amount);
+    // The routine marks the queue itself as it starts (it runs at once up to its first wait). An
+    // inactive controller cannot start it, and the queue is then left unmarked so that the next
+    // amount, once the controller is active again, works off everything queued.
+    if (!_isProcessing) StartRoutine(ProcessQueue());
+}
+
+platform::Routine ExperienceController::ProcessQueue() {
+    _isProcessing = true;
+    float left = 0.f;
+    for (;;) {
+        while (!(left > 0.f)) {
+            if (_xpQueue.empty()) {
+                _isProcessing = false;
+                co_return;
+            }
+            left = _xpQueue.front();
+            _xpQueue.pop_front();
+        }
+        const float step = std::min(left, _xpToNextLevel - _currentXP);
+        // The bar runs from the current value to the step's end in 1 / _xpLerpSpeed seconds.
+        const float start = _currentXP;
+        const float target = start + step;
+        float progress = 0.f;
+        while (progress < 1.f) {
+            progress += platform::Time::deltaTime() * _xpLerpSpeed;
+            SetBar((start + std::min(progress, 1.f) * (target - start)) / _xpToNextLevel);
+            co_await platform::NextFrame{};
+        }
+        SetBar(target / _xpToNextLevel);
+        _currentXP += step;
+        left -= step;
+        if (_currentXP >= _xpToNextLevel) {
+            _currentXP = 0.f;
+            LevelUp();
+            SetBar(0.f);
+        }
+    }
+}
+
+void ExperienceController::LevelUp() {
+    _xpToNextLevel = _baseXPToLevelUp + _xpIncreasePerLevel * float(_currentLevel);
+    _currentLevel += 1;
+    UpdateUIInstant();
+    StartRoutine(OpenChoiceAfterLevelUp());
+}
+
+platform::Routine ExperienceController::OpenChoiceAfterLevelUp() {
+    co_await platform::WaitForSeconds{kChoiceDelay};
+    if (auto* abilities = gameObject()->scene().FindObjectOfType<AbilityManager>(true)) abilities->ShowPanel(false);
+}
+
+void ExperienceController::UpdateUIInstant() {
+    if (platform::Text* t = levelText.get()) t->text = std::to_string(_currentLevel);
+    SetBar(_xpToNextLevel > 0 ? _currentXP / _xpToNextLevel : 0.f);
+}
+
+void ExperienceController::SetBar(float fraction) {
+    if (platform::Slider* bar = experienceBar.get()) bar->SetValueWithoutNotify(fraction);
+}
+
+void ExperienceController::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    out["level"] = _currentLevel;
+    out["xp"] = _currentXP;
+    out["xpToNextLevel"] = _xpToNextLevel;
+    out["queued"] = _xpQueue.size();
+    out["processing"] = _isProcessing;
+}

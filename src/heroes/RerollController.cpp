@@ -1,0 +1,47 @@
+#include "heroes/RerollController.h"
+
+#include "data/ProfileDatabase.h"
+#include "heroes/AbilityManager.h"
+#include "menus/InGameMenuController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+
+void RerollController::Awake() { _button = gameObject()->GetComponentInChildren<platform::Button>(true); }
+
+void RerollController::Start() {
+    if (platform::Button* button = _button.get()) button->onClick.AddListener([this] { OnReRoll(); });
+    RefreshButtonState();
+}
+
+void RerollController::RefreshButtonState() {
+    if (platform::Button* button = _button.get()) button->interactable = ProfileDatabase::GetMoneyInGameCount() >= _price;
+}
+
+void RerollController::Show() {
+    if (platform::GameObject* c = content.get()) c->SetActive(true);
+    RefreshButtonState();
+}
+
+void RerollController::Hide() {
+    if (platform::GameObject* c = content.get()) c->SetActive(false);
+}
+
+bool RerollController::IsShown() const {
+    platform::GameObject* c = content.get();
+    return c && c->activeSelf();
+}
+
+void RerollController::OnReRoll() {
+    // The button only takes taps while the money covers the price; a call from elsewhere is held to it too.
+    if (ProfileDatabase::GetMoneyInGameCount() < _price) return;
+    ProfileDatabase::SetMoneyInGameCount(ProfileDatabase::GetMoneyInGameCount() - _price);
+    platform::Scene& scene = gameObject()->scene();
+    if (auto* hud = scene.FindObjectOfType<InGameMenuController>(true)) hud->RefreshProfileData();
+    RefreshButtonState();
+    if (auto* manager = scene.FindObjectOfType<AbilityManager>(true)) {
+        manager->DeselectAll(nullptr);
+        manager->LoadAbilityItems();
+    }
+    Hide();
+}

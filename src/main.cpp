@@ -1,4 +1,5 @@
 // Cartguard's entry point: the game hands its content to the engine, then the engine runs.
+#include "battle/DeveloperStart.h"
 #include "battle/Loadout.h"
 #include "content/Content.h"
 #include "platform/app/Main.h"
@@ -6,5 +7,6 @@
 int main(int argc, char** argv) {
     content::RegisterContent();
     Loadout::RegisterOption();
+    DeveloperStart::RegisterOptions();
     return platform::RunMain(argc, argv);
 }

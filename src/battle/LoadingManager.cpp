@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/DataState.h"
+#include "battle/DeveloperStart.h"
 #include "battle/LevelDatabase.h"
 #include "battle/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
@@ -19,6 +20,7 @@
 
 void LoadingManager::Awake() {
     _instance = this;
+    DeveloperStart::PrepareProfile();
     SaveProblemNotice::Install();
     NotificationService::Initialize();
 }

@@ -79,9 +79,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--at") { o.screenshotAt = ParseSeconds(a, value()); atGiven = true; }
         else if (const GameOption* game = GameOptions::Find(a)) {
-            const std::string& v = value();
+            const std::string v = game->takesValue ? value() : std::string();
             if (game->check) game->check(v);
             o.gameOptions.emplace_back(a, v);
+            o.scratchProfile = o.scratchProfile || game->scratchProfile;
+            o.runUntilQuit = o.runUntilQuit || game->runsUntilQuit;
         }
         else throw CommandLineError("unknown argument '" + a + "' (see --help)");
     }
@@ -107,7 +109,7 @@ std::string Usage() {
            "  --screenshot FILE  write a PNG of the screen at --at seconds (default 0: the first frame)\n"
            "  reminders          list the pending reminders; --deliver posts the due ones\n";
     for (const GameOption& game : GameOptions::All()) {
-        std::string left = game.flag + " " + game.valueName;
+        std::string left = game.takesValue ? game.flag + " " + game.valueName : game.flag;
         if (left.size() < 18) left.resize(18, ' ');
         usage += "  " + left + " " + game.help + "\n";
     }

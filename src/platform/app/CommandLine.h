@@ -32,6 +32,8 @@ struct Options {
     bool deliver = false;  // reminders --deliver
     // The game's own options given (GameOptions.h), in command-line order, already checked.
     std::vector<std::pair<std::string, std::string>> gameOptions;
+    bool scratchProfile = false;  // a given game option asks for it (GameOptions.h)
+    bool runUntilQuit = false;
 };
 
 // Throws CommandLineError naming the bad argument.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/app/GameOptions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/Window.h"
 #include "platform/core/Log.h"
@@ -25,9 +26,15 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 void SetUpServices(const Options& options) {
-    KeyValueStore::SetCurrent(OpenSqliteStore(SqliteStore::DefaultFile()));
-    LocalNotifications::SetCurrent(MakeDesktopNotifications());
-    PublisherKit::SetCurrent(MakeLocalPublisherKit());
+    if (options.scratchProfile) {
+        KeyValueStore::SetCurrent(MakeMemoryStore());
+        LocalNotifications::SetCurrent(std::make_unique<MemoryNotifications>());
+        PublisherKit::SetCurrent(std::make_unique<RecordingPublisherKit>());
+    } else {
+        KeyValueStore::SetCurrent(OpenSqliteStore(SqliteStore::DefaultFile()));
+        LocalNotifications::SetCurrent(MakeDesktopNotifications());
+        PublisherKit::SetCurrent(MakeLocalPublisherKit());
+    }
     // The quiet moment of a scene load is when the save folds its log back into the file.
     SceneManager::AddSceneLoadedListener([](Scene&) { KeyValueStore::Current().Checkpoint(); });
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -63,8 +70,10 @@ int RunHeadless(const Options& options) {
     std::optional<ScriptRunner> runner;
     if (options.script) runner.emplace(std::move(commands), *options.script);
     // A run lasts as long as its script, and at least --seconds; with neither, 10 seconds.
-    const std::int64_t minFrames =
-        options.seconds ? std::llround(*options.seconds / kStep) : (options.script ? 0 : std::llround(10.0 / kStep));
+    // A game option may ask to run until the game quits instead.
+    const double defaultSeconds = options.runUntilQuit ? GameOptions::MAX_RUN_SECONDS : 10.0;
+    const std::int64_t minFrames = options.seconds ? std::llround(*options.seconds / kStep)
+                                                   : (options.script ? 0 : std::llround(defaultSeconds / kStep));
     const std::int64_t shotFrame = std::llround(options.screenshotAt / kStep);
     bool shotTaken = false;
     int exitCode = 0;

@@ -15,10 +15,18 @@ struct GameOption {
     std::string valueName;  // "SPEC", for the usage text
     std::string help;       // one line
     std::function<void(const std::string&)> check;  // may be empty
+    bool takesValue = true;  // false: a switch, given alone ("--autoplay"); its value reads as ""
+    // Given, the run plays on a profile of its own in memory: the save, the reminders and the
+    // event log on disk are never opened.
+    bool scratchProfile = false;
+    // Given, a headless run without --seconds lasts until the game quits (at most MAX_RUN_SECONDS).
+    bool runsUntilQuit = false;
 };
 
 class GameOptions {
 public:
+    static constexpr double MAX_RUN_SECONDS = 4 * 3600.0;
+
     static void Register(GameOption option);
     static const GameOption* Find(const std::string& flag);
     static const std::vector<GameOption>& All();

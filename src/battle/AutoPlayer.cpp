@@ -1,0 +1,290 @@
+#include "battle/AutoPlayer.h"
+
+#include <algorithm>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "battle/CartController.h"
+#include "battle/DataState.h"
+#include "battle/GameManager.h"
+#include "battle/HeroController.h"
+#include "battle/LevelDatabase.h"
+#include "battle/MonsterController.h"
+#include "data/ProfileDatabase.h"
+#include "heroes/AbilityItemController.h"
+#include "heroes/AbilityManager.h"
+#include "heroes/DragSlotController.h"
+#include "heroes/ExperienceController.h"
+#include "heroes/RerollController.h"
+#include "heroes/SlotController.h"
+#include "menus/MainMenuController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIAutomation.h"
+
+namespace {
+
+// The slots of a hero's row by index, lowest first.
+std::vector<SlotController*> Row(HeroController& hero) {
+    std::vector<SlotController*> row;
+    for (const auto& slot : hero.GetSlotControllers())
+        if (slot) row.push_back(slot.get());
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    return row;
+}
+
+bool SameColour(const SlotController* a, const SlotController* b) {
+    return a && b && a->GetCurrentAbility() && b->GetCurrentAbility() &&
+           a->GetCurrentAbility()->abilityCategory == b->GetCurrentAbility()->abilityCategory;
+}
+
+// Same-colour neighbours along a row, in the given order.
+int Links(const std::vector<SlotController*>& row) {
+    int links = 0;
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) links += SameColour(row[i], row[i + 1]) ? 1 : 0;
+    return links;
+}
+
+// A free slot beside an ability of this colour, on the same hero.
+bool NextToColour(const std::vector<SlotController*>& row, std::size_t at, AbilityCategory colour) {
+    for (std::size_t n : {at - 1, at + 1})
+        if (n < row.size() && row[n]->GetCurrentAbility() && row[n]->GetCurrentAbility()->abilityCategory == colour)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// --- input ---------------------------------------------------------------------------------------
+
+void AutoPlayer::Tap(const platform::Vector2& screen) {
+    platform::Input::InjectPointer(screen, true);
+    platform::Input::InjectPointer(screen, false);  // Input applies it in the frame after the press
+    _pause = ACTION_PAUSE;
+}
+
+bool AutoPlayer::TapWorld(const platform::Vector3& world) {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return false;
+    const platform::Vector3 s = camera->WorldToScreenPoint(world);
+    Tap({s.x, s.y});
+    return true;
+}
+
+bool AutoPlayer::TapUI(platform::GameObject& object) {
+    if (!platform::UIAutomation::Click(object)) return false;
+    _pause = ACTION_PAUSE;
+    return true;
+}
+
+// --- each frame ----------------------------------------------------------------------------------
+
+void AutoPlayer::Update() {
+    CountKills();
+    if (_dragging) {
+        StepDrag();
+        return;
+    }
+    if (_pressHeld) {  // a key let go one frame after its press
+        platform::Input::InjectKey("space", false);
+        _pressHeld = false;
+        return;
+    }
+    _pause -= platform::Time::unscaledDeltaTime();
+    if (_pause > 0.f) return;
+
+    platform::Scene& scene = gameObject()->scene();
+    switch (DataState::gameState) {
+        case GameState::WIN:
+        case GameState::LOSE:
+            Report(DataState::gameState == GameState::WIN);
+            return;
+        case GameState::MAIN_MENU:
+            if (auto* menu = scene.FindObjectOfType<MainMenuController>())
+                if (platform::Button* play = menu->playButton.get(); play && play->gameObject()->activeInHierarchy())
+                    TapUI(*play->gameObject());
+            return;
+        default:
+            break;
+    }
+    if (_matchStart < 0.f) _matchStart = platform::Time::time();
+    auto* choice = scene.FindObjectOfType<AbilityManager>(true);
+    auto* cart = scene.FindObjectOfType<CartController>();
+    if (!choice || !cart) return;
+    if (choice->IsPanelShown()) {
+        if (choice->GetSelectedAbilityItemController())
+            Place(*choice, *cart);
+        else
+            Choose(*choice, *cart);
+        return;
+    }
+    _rerolledThisPanel = false;
+    _dragThink -= platform::Time::unscaledDeltaTime();
+    if (_dragThink <= 0.f) {
+        _dragThink = DRAG_THINK_SECONDS;
+        auto* gm = scene.FindObjectOfType<GameManager>();
+        if (gm && !gm->IsGamePaused() && platform::Random::value() < 0.5f) TryLinkingDrag(*cart);
+    }
+}
+
+// --- the choice ----------------------------------------------------------------------------------
+
+void AutoPlayer::Choose(AbilityManager& choice, CartController& cart) {
+    AbilityItemController* best = nullptr;
+    float bestScore = -1.f;
+    for (const auto& handle : choice.GetAbilityItemControllers()) {
+        AbilityItemController* card = handle.get();
+        if (!card || !card->gameObject()->activeInHierarchy()) continue;
+        float score = -1.f;
+        if (card->GetCurrentHero()) {
+            score = cart.GetHeroControllers().size() < std::size_t(CartController::MAX_HEROES) ? 100.f : -1.f;
+        } else if (const AbilityPtr& offer = card->GetCurrentAbility()) {
+            if (offer->upgradeLevel > 1) {
+                score = 60.f + float(offer->upgradeLevel);
+            } else {
+                score = 20.f;
+                for (const auto& hero : cart.GetHeroControllers()) {
+                    if (!hero) continue;
+                    const auto row = Row(*hero);
+                    for (std::size_t i = 0; i < row.size(); ++i)
+                        if (!row[i]->GetCurrentAbility() && NextToColour(row, i, offer->abilityCategory)) score = 35.f;
+                }
+            }
+            score += platform::Random::Range(0.f, 5.f);
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = card;
+        }
+    }
+    RerollController* reroll = choice.rerollController.get();
+    if (bestScore < 30.f && !_rerolledThisPanel && reroll && reroll->IsShown() &&
+        ProfileDatabase::GetMoneyInGameCount() >= RerollController::PRICE) {
+        if (auto* button = reroll->gameObject()->GetComponentInChildren<platform::Button>(); button && TapUI(*button->gameObject())) {
+            _rerolledThisPanel = true;
+            return;
+        }
+    }
+    if (best) {
+        TapUI(*best->gameObject());
+        return;
+    }
+    // Nothing to take: close the panel as a player would with the keyboard.
+    platform::Input::InjectKey("space", true);
+    _pressHeld = true;
+    _pause = ACTION_PAUSE;
+}
+
+void AutoPlayer::Place(AbilityManager& choice, CartController& cart) {
+    const AbilityPtr offer = choice.GetSelectedAbilityItemController()->GetCurrentAbility();
+    if (!offer) return;
+    if (auto upgrades = cart.GetSlotsControllerToLevelUp(*offer); !upgrades.empty()) {
+        TapWorld(upgrades.front()->transform().position());
+        return;
+    }
+    SlotController* best = nullptr;
+    int bestScore = -1;
+    for (const auto& hero : cart.GetHeroControllers()) {
+        if (!hero) continue;
+        const auto row = Row(*hero);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (!row[i]->IsShowingAddIcon()) continue;
+            // Combos look back toward lower indices: a free slot in front of its colour is best.
+            int score = row[i]->index;
+            if (NextToColour(row, i, offer->abilityCategory)) score += 10;
+            if (score > bestScore) {
+                bestScore = score;
+                best = row[i];
+            }
+        }
+    }
+    if (best) {
+        TapWorld(best->transform().position());
+        return;
+    }
+    platform::Input::InjectKey("space", true);  // no slot can take it: close the choice
+    _pressHeld = true;
+    _pause = ACTION_PAUSE;
+}
+
+// --- dragging ------------------------------------------------------------------------------------
+
+bool AutoPlayer::TryLinkingDrag(CartController& cart) {
+    for (const auto& hero : cart.GetHeroControllers()) {
+        if (!hero) continue;
+        auto row = Row(*hero);
+        const int before = Links(row);
+        for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+            if (!row[i]->gameObject()->GetComponent<DragSlotController>()) continue;
+            std::swap(row[i], row[i + 1]);
+            const int after = Links(row);
+            std::swap(row[i], row[i + 1]);
+            if (after <= before) continue;
+            _dragFrom = row[i]->transform().position();
+            _dragTo = row[i + 1]->transform().position();
+            _dragFrame = 0;
+            _dragFrames = std::max(2, int(DRAG_SECONDS * 60.f));
+            _dragging = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Press on the slot, move along in even steps while held, release at the end.
+void AutoPlayer::StepDrag() {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) {
+        _dragging = false;
+        return;
+    }
+    const float t = std::min(1.f, float(_dragFrame) / float(_dragFrames));
+    const platform::Vector3 s = camera->WorldToScreenPoint(_dragFrom + (_dragTo - _dragFrom) * t);
+    platform::Input::InjectPointer({s.x, s.y}, _dragFrame <= _dragFrames);
+    if (++_dragFrame > _dragFrames + 1) {
+        _dragging = false;
+        _pause = ACTION_PAUSE;
+    }
+}
+
+// --- the result ----------------------------------------------------------------------------------
+
+void AutoPlayer::CountKills() {
+    for (MonsterController* monster : gameObject()->scene().FindObjectsOfType<MonsterController>())
+        if (monster->IsDie()) _killed.insert(platform::Handle<MonsterController>(monster).id());
+}
+
+void AutoPlayer::Report(bool won) {
+    if (_reported) return;
+    _reported = true;
+    platform::Scene& scene = gameObject()->scene();
+    nlohmann::json line;
+    auto* gm = scene.FindObjectOfType<GameManager>(true);
+    line["level"] = gm && gm->GetDataLevel() ? gm->GetDataLevel()->level : LevelDatabase::GetCurrentLevel();
+    line["result"] = won ? "win" : "lose";
+    line["matchTime"] = _matchStart < 0.f ? 0.f : platform::Time::time() - _matchStart;
+    line["wavesReached"] = gm ? std::min(gm->waveIndex() + 1, gm->GetWavesCount()) : 0;
+    line["kills"] = _killed.size();
+    auto* experience = scene.FindObjectOfType<ExperienceController>(true);
+    line["matchLevel"] = experience ? experience->GetCurrentLevel() : 1;
+    nlohmann::json heroes = nlohmann::json::array();
+    if (auto* cart = scene.FindObjectOfType<CartController>(true))
+        for (const auto& hero : cart->GetHeroControllers()) {
+            if (!hero) continue;
+            nlohmann::json abilities = nlohmann::json::array();
+            for (SlotController* slot : Row(*hero))
+                if (const AbilityPtr& a = slot->GetCurrentAbility())
+                    abilities.push_back({{"type", a->name}, {"level", a->upgradeLevel}});
+            heroes.push_back({{"hero", hero->GetCurrentHero().GetHeroName()}, {"abilities", abilities}});
+        }
+    line["heroes"] = heroes;
+    std::cout << line.dump() << std::endl;
+    platform::Application::Quit();
+}

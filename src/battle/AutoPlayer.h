@@ -1,0 +1,59 @@
+#pragma once
+// The built-in player of --autoplay. It takes every decision of a match through the same input a
+// player gives (taps on the main menu's Play, on offer cards, on the reroll button and on slots;
+// drags of slots), one action at a time with a short pause between actions, in unscaled time so
+// it also acts while the choice holds the battle. Its choices, seeded by the game's random
+// generator, are deterministic:
+//  - a hero card while the cart has room; else an upgrade; else a new ability whose colour sits
+//    next to a free slot; a poor choice is rerolled when the money allows (at most once a panel);
+//  - the slot with the up icon, else a free slot next to a same-colour ability, else the front
+//    free slot;
+//  - between choices, now and then, a drag of a slot one place along its row when that makes
+//    more same-colour neighbours.
+// When the match ends it prints one line of JSON on standard output and quits:
+//   {"level":L,"result":"win"|"lose","matchTime":S,"wavesReached":W,"kills":K,"matchLevel":M,
+//    "heroes":[{"hero":"archer","abilities":[{"type":"fire","level":2}, ...]}, ...]}
+#include <cstdint>
+#include <unordered_set>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class AbilityItemController;
+class AbilityManager;
+class CartController;
+class HeroController;
+class SlotController;
+
+class AutoPlayer : public platform::Behaviour {
+public:
+    static constexpr float ACTION_PAUSE = 0.25f;  // seconds between two actions
+    static constexpr float DRAG_SECONDS = 0.3f;
+    static constexpr float DRAG_THINK_SECONDS = 4.f;
+
+    void Update() override;
+
+private:
+    void Tap(const platform::Vector2& screen);
+    bool TapWorld(const platform::Vector3& world);
+    bool TapUI(platform::GameObject& object);
+    void Choose(AbilityManager& choice, CartController& cart);
+    void Place(AbilityManager& choice, CartController& cart);
+    bool TryLinkingDrag(CartController& cart);
+    void StepDrag();
+    void CountKills();
+    void Report(bool won);
+
+    bool _pressHeld = false;
+    platform::Vector2 _pressAt{0.f};
+    float _pause = 0.f;
+    float _dragThink = DRAG_THINK_SECONDS;
+    bool _rerolledThisPanel = false;
+    bool _reported = false;
+    // A drag in progress: from and to in world space, frames done out of frames planned.
+    bool _dragging = false;
+    platform::Vector3 _dragFrom{0.f}, _dragTo{0.f};
+    int _dragFrame = 0, _dragFrames = 0;
+    float _matchStart = -1.f;
+    std::unordered_set<std::uint64_t> _killed;
+};

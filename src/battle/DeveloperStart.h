@@ -1,0 +1,24 @@
+#pragma once
+// The developer options of the game's command line besides --loadout:
+//   --autoplay   a built-in player takes every decision of the match through the player's input
+//                path; the run uses a scratch profile in memory and, headless, lasts until the
+//                match ends, then prints one line of JSON with the result.
+//   --level L    plays level L (1 to 1000000), also on a scratch profile: the player's save is
+//                never read or written.
+// With either, the profile starts past the first-match tutorial, so the main menu's Play starts
+// the match.
+#include <cstdint>
+#include <optional>
+
+class DeveloperStart {
+public:
+    static constexpr const char* AUTOPLAY_FLAG = "--autoplay";
+    static constexpr const char* LEVEL_FLAG = "--level";
+    static constexpr std::int32_t MAX_LEVEL = 1000000;
+
+    static void RegisterOptions();
+    static bool Autoplay();
+    static std::optional<std::int32_t> Level();
+    // At every boot: puts the scratch profile in the state the options ask for.
+    static void PrepareProfile();
+};

@@ -7,24 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameBinary.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the real game binary headless and returns its exit code.
-int RunGame(const std::string& args) {
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + CARTGUARD_BINARY + " " + args +
-                                " > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::RunGame;
+using testing_support::Slurp;
 
 class HeadlessRun : public ::testing::Test {
 protected:

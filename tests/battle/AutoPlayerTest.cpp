@@ -1,0 +1,91 @@
+// The built-in player plays whole matches through the real binary: each ends in a win or a loss
+// with a result line that matches the level, the same seed replays the same match, and the
+// player's save is never touched.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/LevelDatabase.h"
+#include "battle/LevelHelpers.h"
+#include "platform/store/KeyValueStore.h"
+#include "support/GameBinary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunGame;
+using testing_support::Slurp;
+
+// The number of waves of a level, from the level table (on a store of its own).
+int WavesOf(int level) {
+    platform::KeyValueStore::SetCurrent(platform::MakeMemoryStore());
+    LevelDatabase::SetCurrentLevel(level);
+    LevelHelpers::ResetInstance();
+    const int waves = int(LevelHelpers::GetDataLevel()->waves.size());
+    LevelHelpers::ResetInstance();
+    return waves;
+}
+
+class AutoPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cartguard-autoplay-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    nlohmann::json Play(int level, int seed, const std::string& name) {
+        const fs::path out = dir / (name + ".txt");
+        const int code = RunGame("--headless --autoplay --seed " + std::to_string(seed) + " --level " +
+                                     std::to_string(level) + " --data-dir " + (dir / "data").string(),
+                                 out.string());
+        EXPECT_EQ(code, 0);
+        const std::string text = Slurp(out);
+        lastLine = text;
+        return nlohmann::json::parse(text, nullptr, false);
+    }
+    fs::path dir;
+    std::string lastLine;
+};
+
+TEST_F(AutoPlay, WholeMatchesEndWithAResultLine) {
+    for (int level : {1, 5, 11}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const nlohmann::json result = Play(level, 3, "level" + std::to_string(level));
+        ASSERT_TRUE(result.is_object()) << lastLine;
+        EXPECT_EQ(result["level"], level);
+        EXPECT_TRUE(result["result"] == "win" || result["result"] == "lose");
+        const int waves = WavesOf(level);
+        EXPECT_GE(result["wavesReached"].get<int>(), 1);
+        EXPECT_LE(result["wavesReached"].get<int>(), waves);
+        if (result["result"] == "win") EXPECT_EQ(result["wavesReached"].get<int>(), waves);
+        EXPECT_GT(result["kills"].get<int>(), 0);
+        EXPECT_GE(result["matchLevel"].get<int>(), 1);
+        // A match lasts no longer than its waves take to come, with room for the choices.
+        EXPECT_GT(result["matchTime"].get<double>(), 0.0);
+        EXPECT_LT(result["matchTime"].get<double>(), 60.0 * waves);
+        if (result["result"] == "win") EXPECT_FALSE(result["heroes"].empty());
+    }
+    EXPECT_FALSE(fs::exists(dir / "data" / "save.db")) << "the scratch profile never touches the save";
+}
+
+// Level 1 is won with most seeds (19 of the first 20); seed 2 is one of them.
+TEST_F(AutoPlay, TheSameSeedReplaysTheSameMatchAndLevelOneIsWon) {
+    const nlohmann::json a = Play(1, 2, "a");
+    const std::string first = lastLine;
+    const nlohmann::json b = Play(1, 2, "b");
+    EXPECT_EQ(first, lastLine);
+    ASSERT_TRUE(a.is_object()) << first;
+    EXPECT_EQ(a["result"], "win");
+}
+
+TEST_F(AutoPlay, BadLevelsAreRefused) {
+    for (const char* level : {"0", "-3", "abc", "1000001", ""})
+        EXPECT_EQ(RunGame(std::string("--headless --autoplay --level '") + level + "'"), 2) << level;
+}
+
+}  // namespace

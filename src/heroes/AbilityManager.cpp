@@ -49,6 +49,16 @@ void AbilityManager::ShowPanel(bool isFirstTime) {
     if (auto* gm = gameObject()->scene().FindObjectOfType<GameManager>(true)) gm->PauseGame();
     if (platform::GameObject* c = content.get()) c->SetActive(true);
     DeselectAll(nullptr);
+    // Nothing left to offer (every type on the cart at the top level): the choice closes by
+    // itself, so the match never waits on an empty panel.
+    if (!HasOffers()) HidePanel();
+}
+
+bool AbilityManager::HasOffers() const {
+    return std::any_of(_abilityItemControllers.begin(), _abilityItemControllers.end(), [](const auto& handle) {
+        AbilityItemController* card = handle.get();
+        return card && card->gameObject()->activeSelf() && (card->GetCurrentAbility() || card->GetCurrentHero());
+    });
 }
 
 void AbilityManager::HidePanel() {

@@ -34,6 +34,8 @@ public:
     void ShowPanel(bool isFirstTime);
     void HidePanel();
     bool IsPanelShown() const;
+    // Whether a shown card carries an offer (an ability or a hero).
+    bool HasOffers() const;
     void LoadAbilityItems();
     // One random draw among the candidates, none of the types in exceptAbilities; null if none.
     AbilityPtr LoadAbility(const AbilityList& exceptAbilities);

@@ -18,6 +18,7 @@
 #include "content/SceneArt.h"
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
+#include "effects/Quit.h"
 #include "menus/InGameMenuController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MainMenuController.h"
@@ -136,6 +137,7 @@ void BuildMenus(platform::Scene& scene) {
 void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
     BuildMenus(scene);
+    scene.CreateGameObject("Back Key")->AddComponent<Quit>();
     if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }
 

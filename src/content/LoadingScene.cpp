@@ -4,6 +4,7 @@
 
 #include "battle/LoadingManager.h"
 #include "content/ContentKit.h"
+#include "effects/Quit.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -39,6 +40,7 @@ void BuildLoading(platform::Scene& scene) {
     GameObject* label = UIObject("Percentage", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 470}, {600, 90});
     AddText(*label, "0 %", 64, Color::white());
 
+    scene.CreateGameObject("Back Key")->AddComponent<Quit>();
     GameObject* loader = scene.CreateGameObject("Loading Manager");
     auto& manager = loader->AddComponent<LoadingManager>();
     manager.slider = &slider;

@@ -7,6 +7,7 @@
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
 #include "heroes/AbilityHelpers.h"
+#include "heroes/AbilityManager.h"
 #include "heroes/HeroHelpers.h"
 #include "heroes/SlotController.h"
 #include "platform/app/CommandLine.h"
@@ -111,6 +112,8 @@ std::optional<std::vector<LoadoutHero>> Loadout::FromCommandLine() {
 }
 
 void Loadout::Apply(CartController& cart, const std::vector<LoadoutHero>& heroes) {
+    // The loadout's abilities count as chosen: later offers take them on from their levels.
+    AbilityManager* choice = cart.gameObject()->scene().FindObjectOfType<AbilityManager>(true);
     cart.ClearHeroes();
     for (const LoadoutHero& entry : heroes) {
         HeroController* hero = cart.AddHero(HeroHelpers::GetHeroData(entry.hero));
@@ -118,8 +121,10 @@ void Loadout::Apply(CartController& cart, const std::vector<LoadoutHero>& heroes
         for (const auto& handle : hero->GetSlotControllers()) {
             SlotController* slot = handle.get();
             if (!slot || slot->index < 0 || std::size_t(slot->index) >= entry.slots.size()) continue;
-            if (const auto& filled = entry.slots[std::size_t(slot->index)])
+            if (const auto& filled = entry.slots[std::size_t(slot->index)]) {
                 slot->SetAbility(AbilityHelpers::GetAbilityData(filled->ability, filled->level));
+                if (choice) choice->SetChosenAbilty(slot->GetCurrentAbility());
+            }
         }
     }
     cart.RefreshAllCombosAndLinks();

@@ -11,12 +11,14 @@
 
 #include "battle/CartController.h"
 #include "battle/DataState.h"
+#include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "battle/Loadout.h"
 #include "battle/MonsterController.h"
 #include "battle/MonsterSpawnersController.h"
 #include "battle/ProjectileController.h"
 #include "heroes/AbilityHelpers.h"
+#include "heroes/AbilityManager.h"
 #include "heroes/SlotController.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/assets/Resources.h"
@@ -70,6 +72,8 @@ Battle& BuildHeaviestBattle() {
     FrameLoop::Run(2);
     DataState::gameState = GameState::IN_GAME;
     if (auto* spawner = Scene::Active()->FindObjectOfType<MonsterSpawnersController>()) spawner->canSpawn = true;
+    // No level-up choice: it would hold the battle for a player who never comes.
+    if (auto* choice = Scene::Active()->FindObjectOfType<AbilityManager>(true)) Destroy(choice->gameObject());
     CartController* cart = Scene::Active()->FindObjectOfType<CartController>();
     Loadout::Apply(*cart, Loadout::Parse(kLoadout));
     // The twelfth slot: a second multishot, which no real cart can hold, for the worst volley count.
@@ -98,11 +102,14 @@ void HeaviestBattleFrame(benchmark::State& state) {
     state.counters["shots"] = double(Scene::Active()->FindObjectsOfType<ProjectileController>().size());
     state.counters["objects"] = Scene::Active()->objectCount();
     state.counters["tweens"] = Tweens::ActiveCount();
+    auto* gm = Scene::Active()->FindObjectOfType<GameManager>();
+    state.counters["paused"] = gm && gm->IsGamePaused() ? 1 : 0;  // must stay 0: a paused battle costs nothing
     state.counters["particles"] = Particles();
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();
 }
-BENCHMARK(HeaviestBattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A fixed ten seconds of battle, so that every run measures the same (seeded) frames.
+BENCHMARK(HeaviestBattleFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The world geometry of one frame of that battle, built as the null back end's renderer does.
 void HeaviestBattleWorldBuild(benchmark::State& state) {
@@ -120,6 +127,6 @@ void HeaviestBattleWorldBuild(benchmark::State& state) {
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();
 }
-BENCHMARK(HeaviestBattleWorldBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaviestBattleWorldBuild)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -278,24 +278,24 @@ std::vector<Layer> LifeSteal2() {
 // sprite's half-width) ends at 2.4.
 std::vector<Layer> ExplosiveEffect() {
     ParticleSystemDescription smoke = Base("smoke");
-    smoke.bursts = {{0.05f, 10}};
+    smoke.bursts = {{0.05f, 6}};  // explosions come many at once in a chained crowd: few, large pieces
     smoke.shape = ParticleShape::Sphere;
     smoke.radius = 0.9f;
     smoke.startSpeed = {0.8f, 1.8f};
     smoke.startLifetime = {0.85f, 1.05f};
-    smoke.startSize = {1.2f, 1.8f};
+    smoke.startSize = {1.4f, 2.1f};
     smoke.startRotation = {0.f, 360.f};
     smoke.startColor = {Hex("#4a3b48"), Hex("#6e5c66")};
     smoke.sizeOverLifetime.keys = {{0.f, 0.7f}, {1.f, 1.4f}};
     smoke.colorOverLifetime.keys = {
         {0.f, Color(1, 1, 1, 0.9f)}, {0.5f, Color(1, 1, 1, 0.7f)}, {1.f, Color(1, 1, 1, 0)}};
     ParticleSystemDescription fire = Base("smoke");
-    fire.bursts = {{0.f, 18}};
+    fire.bursts = {{0.f, 12}};
     fire.shape = ParticleShape::Sphere;
     fire.radius = 0.6f;
     fire.startSpeed = {3.f, 5.5f};
     fire.startLifetime = {0.3f, 0.5f};
-    fire.startSize = {1.1f, 1.6f};
+    fire.startSize = {1.3f, 1.9f};
     fire.startRotation = {0.f, 360.f};
     fire.sizeOverLifetime.keys = {{0.f, 0.7f}, {1.f, 1.3f}};
     fire.colorOverLifetime.keys = {{0.f, Hex("#fff6c0")}, {0.3f, Hex("#ffb030")}, {0.7f, Hex("#e04818cc")},
@@ -303,17 +303,17 @@ std::vector<Layer> ExplosiveEffect() {
     ParticleSystemDescription ring = Swell("ring", 5.4f, 0.35f, 0.2f, 1.f, Hex("#ffcf6a"));
     ring.sizeOverLifetime.keys = {{0.f, 0.2f}, {0.5f, 0.92f}, {1.f, 1.f}};
     ParticleSystemDescription core = Glow(3.f, 0.15f, Hex("#fff8d8"));
-    ParticleSystemDescription embers = Flecks("spark", 12, {4.f, 7.f}, {0.25f, 0.4f}, {0.4f, 0.6f}, Hex("#fff0a0"),
+    ParticleSystemDescription embers = Flecks("spark", 8, {4.f, 7.f}, {0.25f, 0.4f}, {0.4f, 0.6f}, Hex("#fff0a0"),
                                               Hex("#ff8030"));
     return {{"Smoke", smoke}, {"Fire", fire}, {"Ring", ring}, {"Core", core}, {"Embers", embers}};
 }
 
 std::vector<Layer> ZapImpact() {
     ParticleSystemDescription flash = Swell("ring", 7.f, 0.15f, 0.4f, 1.f, Hex("#6fc4ff"));
-    ParticleSystemDescription bolts = Flecks("bolt", 6, {8.f, 14.f}, {0.2f, 0.2f}, {2.6f, 3.6f}, Hex("#8fd0ff"),
+    ParticleSystemDescription bolts = Flecks("bolt", 4, {8.f, 14.f}, {0.2f, 0.2f}, {2.6f, 3.6f}, Hex("#8fd0ff"),
                                              Hex("#ffffff"));
     bolts.sizeOverLifetime.keys = {{0.f, 1.f}, {1.f, 0.6f}};
-    ParticleSystemDescription sparks = Flecks("spark", 8, {12.f, 22.f}, {0.1f, 0.18f}, {1.4f, 2.f}, Hex("#ffffff"),
+    ParticleSystemDescription sparks = Flecks("spark", 5, {12.f, 22.f}, {0.1f, 0.18f}, {1.4f, 2.f}, Hex("#ffffff"),
                                               Hex("#5fb8ff"));
     return {{"Flash", flash}, {"Bolts", bolts}, {"Sparks", sparks}};
 }

@@ -54,6 +54,9 @@ void TweenCore::Bind(const Object& target) {
         // A transform lives exactly as long as its object: no need to look for its own mark.
         if (!dynamic_cast<const Transform*>(component)) b.component = component;
     }
+    // Bound twice to the same thing (a transform and its owner's callback, say): one check a frame.
+    for (const Binding& had : _bindings)
+        if (had.object == b.object && had.component == b.component && SameOwner(had.token, b.token)) return;
     _bindings.push_back(std::move(b));
 }
 

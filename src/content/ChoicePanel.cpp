@@ -95,7 +95,9 @@ void BuildChoicePanel(Transform* canvas) {
     GameObject* button = UIFill("Button", &rerollContent->transform());
     AddImage(*button, "", Color::FromHex("#ff9f1c"));
     button->AddComponent<platform::Button>();
-    Label("Label", &button->transform(), {0, 0}, {400, 120}, "REROLL  10", 56, Color::white());
+    Label("Label", &button->transform(), {0, 22}, {400, 70}, "REROLL  " + std::to_string(RerollController::PRICE), 56,
+          Color::white());
+    rerollController.moneyText = Label("Money", &button->transform(), {0, -36}, {400, 50}, "", 34, Color::FromHex("#3a2410"));
     manager.rerollController = &rerollController;
     content->SetActive(false);
 }

@@ -1,11 +1,14 @@
 #include "heroes/RerollController.h"
 
+#include <string>
+
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityManager.h"
 #include "menus/InGameMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 void RerollController::Awake() { _button = gameObject()->GetComponentInChildren<platform::Button>(true); }
 
@@ -15,7 +18,9 @@ void RerollController::Start() {
 }
 
 void RerollController::RefreshButtonState() {
-    if (platform::Button* button = _button.get()) button->interactable = ProfileDatabase::GetMoneyInGameCount() >= _price;
+    const std::int32_t money = ProfileDatabase::GetMoneyInGameCount();
+    if (platform::Button* button = _button.get()) button->interactable = money >= _price;
+    if (platform::Text* text = moneyText.get()) text->text = "Money: " + std::to_string(money);
 }
 
 void RerollController::Show() {

@@ -10,6 +10,7 @@
 namespace platform {
 class Button;
 class GameObject;
+class Text;
 }  // namespace platform
 
 class RerollController : public platform::Behaviour {
@@ -17,6 +18,7 @@ public:
     static constexpr std::int32_t PRICE = 10;
 
     platform::Handle<platform::GameObject> content;
+    platform::Handle<platform::Text> moneyText;  // the match money, shown beside the price (optional)
 
     void Awake() override;
     void Start() override;

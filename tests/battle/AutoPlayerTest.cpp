@@ -62,13 +62,15 @@ TEST_F(AutoPlay, WholeMatchesEndWithAResultLine) {
         const int waves = WavesOf(level);
         EXPECT_GE(result["wavesReached"].get<int>(), 1);
         EXPECT_LE(result["wavesReached"].get<int>(), waves);
-        if (result["result"] == "win") EXPECT_EQ(result["wavesReached"].get<int>(), waves);
+        if (result["result"] == "win") {
+            EXPECT_EQ(result["wavesReached"].get<int>(), waves);
+            EXPECT_FALSE(result["heroes"].empty());
+        }
         EXPECT_GT(result["kills"].get<int>(), 0);
         EXPECT_GE(result["matchLevel"].get<int>(), 1);
         // A match lasts no longer than its waves take to come, with room for the choices.
         EXPECT_GT(result["matchTime"].get<double>(), 0.0);
         EXPECT_LT(result["matchTime"].get<double>(), 60.0 * waves);
-        if (result["result"] == "win") EXPECT_FALSE(result["heroes"].empty());
     }
     EXPECT_FALSE(fs::exists(dir / "data" / "save.db")) << "the scratch profile never touches the save";
 }

@@ -92,9 +92,9 @@ void AutoPlayer::Update() {
         StepDrag();
         return;
     }
-    if (_pressHeld) {  // a key let go one frame after its press
+    if (_spaceHeld) {  // a key let go one frame after its press
         platform::Input::InjectKey("space", false);
-        _pressHeld = false;
+        _spaceHeld = false;
         return;
     }
     _pause -= platform::Time::unscaledDeltaTime();
@@ -178,7 +178,7 @@ void AutoPlayer::Choose(AbilityManager& choice, CartController& cart) {
     }
     // Nothing to take: close the panel as a player would with the keyboard.
     platform::Input::InjectKey("space", true);
-    _pressHeld = true;
+    _spaceHeld = true;
     _pause = ACTION_PAUSE;
 }
 
@@ -210,7 +210,7 @@ void AutoPlayer::Place(AbilityManager& choice, CartController& cart) {
         return;
     }
     platform::Input::InjectKey("space", true);  // no slot can take it: close the choice
-    _pressHeld = true;
+    _spaceHeld = true;
     _pause = ACTION_PAUSE;
 }
 

@@ -44,8 +44,7 @@ private:
     void CountKills();
     void Report(bool won);
 
-    bool _pressHeld = false;
-    platform::Vector2 _pressAt{0.f};
+    bool _spaceHeld = false;
     float _pause = 0.f;
     float _dragThink = DRAG_THINK_SECONDS;
     bool _rerolledThisPanel = false;

@@ -31,6 +31,8 @@ void InGameMenuController::Start() {
     if (loadout) {
         // A developer start: straight into the match, the heroes' sweeps running once the camera is in.
         Loadout::Apply(*cart, *loadout);
+        // The first level-up's offers follow the loadout, and its slots can be dragged.
+        if (auto* abilities = platform::FindObjectOfType<AbilityManager>(true)) abilities->LoadAbilityItems();
         cart->PauseCooldown();
         _resumeCartWhenIn = true;
         StartGame();

@@ -1,5 +1,13 @@
 #pragma once
 // Shows the menu that belongs to the global game state; code changes the state, never the menu.
+//
+// Each frame the manager compares DataState::gameState with the state it handled last (NONE at
+// first, so the first frame always shows the boot scene's state) and acts only on a change:
+// MAIN_MENU, IN_GAME, WIN and LOSE display their menu (its Show first, then Hide on every other
+// menu in list order: HUD, main, win, lose); IS_ENDING leaves the current menu on screen; NONE or
+// any other value hides all four. Only the value seen at the frame counts, so several changes
+// within one frame act on the last, and a menu's Show (with its entry animation) runs once per
+// change, also when the state comes back to the same value after IS_ENDING.
 #include <vector>
 
 #include "battle/GameState.h"

@@ -1,0 +1,39 @@
+#include "menus/PopupController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UITweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+void PopupController::Start() {
+    if (platform::Button* button = closeButton.get()) {
+        button->onClick.RemoveAllListeners();
+        // Through a handle: the button may be kept by something that outlives this popup.
+        button->onClick.AddListener([self = platform::Handle<PopupController>(this)] {
+            if (PopupController* popup = self.get()) popup->Close();
+        });
+    }
+}
+
+void PopupController::Open() {
+    platform::Sequence sequence = platform::Tweens::NewSequence();
+    if (platform::RectTransform* panel = content.get()) {
+        panel->gameObject()->SetActive(true);
+        sequence.Insert(0.f, platform::UITweens::AnchorMin(*panel, {0.f, 0.f}, OPEN_DURATION));
+        sequence.Insert(0.f, platform::UITweens::AnchorMax(*panel, {1.f, 1.f}, OPEN_DURATION));
+    }
+    sequence.SetUpdate(true).OnComplete(this, [this] { OnOpened(); });
+}
+
+void PopupController::Close() {
+    if (gameObject()->isDestroying()) return;
+    OnClosed();
+    platform::Destroy(gameObject());
+}
+
+void PopupController::OnDestroy() {
+    if (platform::Button* button = closeButton.get()) button->onClick.RemoveAllListeners();
+}

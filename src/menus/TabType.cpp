@@ -1,0 +1,17 @@
+#include "menus/TabType.h"
+
+#include "battle/Constants.h"
+
+std::int32_t TabUnlockLevel(TabType type) {
+    switch (type) {
+        case TabType::HERO: return Constants::HERO_TAB_LEVEL_UNLOCK;
+        case TabType::RANK: return Constants::RANKING_TAB_LEVEL_UNLOCK;
+        case TabType::SOON_1: return 105;
+        case TabType::SOON_2: return 120;
+        case TabType::BATTLE:
+        case TabType::UPGRADE: return 0;
+    }
+    return 0;
+}
+
+bool IsComingSoon(TabType type) { return type == TabType::SOON_1 || type == TabType::SOON_2; }

@@ -127,7 +127,8 @@ HeroController* CartController::GetClosestHeroController(const MonsterController
 }
 
 void CartController::RefreshCartModel() {
-    if (model) model->sprite = platform::Resources::LoadSprite(CartSpritePath(int(_heroes.size())));
+    _modelPath = CartSpritePath(int(_heroes.size()));
+    if (model) model->sprite = platform::Resources::LoadSprite(_modelPath);
     RefreshHeroPositions();
 }
 
@@ -255,5 +256,5 @@ void CartController::RemoveDragsSlotControllers() {
 void CartController::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
     out["heroes"] = int(_heroes.size());
-    out["model"] = model && model->sprite ? CartSpritePath(int(_heroes.size())) : "";
+    out["model"] = _modelPath;  // the picture last shown: a lost match keeps it
 }

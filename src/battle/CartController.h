@@ -74,4 +74,5 @@ private:
 
     platform::Handle<GameManager> _gameManager;
     std::vector<platform::Handle<HeroController>> _heroes;
+    std::string _modelPath;
 };

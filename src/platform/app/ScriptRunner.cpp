@@ -137,6 +137,9 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             return Press(s);
         }
         case K::Click: {
+            // The target is found once, at the press: the click itself may destroy it (a popup's
+            // close button), and the release lands where the press did.
+            if (_phase > 0) return Press(_clickAt);
             Scene* scene = Scene::Active();
             GameObject* target = scene ? scene->FindByPath(cmd.text) : nullptr;
             if (!target) {
@@ -148,7 +151,8 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
                 Fail(cmd, "'" + cmd.text + "' is not a UI element");
                 return false;
             }
-            return Press(*centre);
+            _clickAt = *centre;
+            return Press(_clickAt);
         }
         case K::DragWorld: {
             const int frames = std::max(1, FramesFor(cmd.numbers[4]));

@@ -35,6 +35,7 @@ private:
     std::string _file;
     std::size_t _index = 0;
     int _phase = 0;  // progress within the current command, in frames
+    Vector2 _clickAt{0.f};  // a click's screen point, fixed at its press
     int _framesLeft = 0;
     bool _failed = false;
 };

@@ -9,6 +9,7 @@ void RegisterContent() {
     RegisterMonsterTemplates();
     RegisterProjectileTemplates();
     RegisterHeroTemplates();
+    RegisterPopupTemplates();
     RegisterBackgroundTemplates();
     RegisterLoadingScene();
     RegisterLevelScenes();

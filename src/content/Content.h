@@ -21,6 +21,7 @@ void RegisterLoadingScene();
 void RegisterMaterials();
 void RegisterMonsterTemplates();
 void RegisterParticleTemplates();
+void RegisterPopupTemplates();
 void RegisterProjectileTemplates();
 
 // A part of the scrolling landscape in a theme (1 to 5), under parent; with no manager.

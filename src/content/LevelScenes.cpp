@@ -113,6 +113,10 @@ void BuildMenus(platform::Scene& scene) {
     Rect(hud.fightText->gameObject())->SetLocalScale({0, 0, 0});
     GameObject* footer = UIObject("Footer", &content->transform(), {0, 0}, {1, 0}, {0, 0}, {0, 120}, {0.5f, 0});
     hud.footer = Rect(footer);
+    GameObject* surrender = UIObject("Surrender", &footer->transform(), {0, 0.5f}, {0, 0.5f}, {170, 10}, {280, 100});
+    AddImage(*surrender, "Images/button-red");
+    hud.surrenderButton = &surrender->AddComponent<platform::Button>();
+    Label("Label", &surrender->transform(), {0.5f, 0.5f}, {0, 0}, {280, 100}, "GIVE UP", 44, Color::white());
     BuildExperienceBar(&content->transform());
 
     auto& main = Menu<MainMenuController>("Main Menu", root, content);

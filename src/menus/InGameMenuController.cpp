@@ -11,18 +11,29 @@
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityManager.h"
+#include "menus/SurrenderPopup.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/services/PublisherKit.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UITweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 void InGameMenuController::Start() {
     RefreshProfileData();
+    // A closed popup is destroyed: each press makes a fresh one from its template.
+    if (platform::Button* surrender = surrenderButton.get())
+        surrender->onClick.AddListener([this] {
+            platform::Transform* parent = content.get();
+            if (!parent) return;
+            if (platform::GameObject* made = platform::Resources::Instantiate(SurrenderPopup::TEMPLATE_PATH, parent))
+                if (auto* popup = made->GetComponent<SurrenderPopup>()) popup->Open();
+        });
     const auto loadout = Loadout::FromCommandLine();
     if (ProfileDatabase::GetOnboardingStep() == 0 && !loadout) StartGame();
     CartController* cart = platform::FindObjectOfType<CartController>();

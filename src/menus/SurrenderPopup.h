@@ -1,0 +1,19 @@
+#pragma once
+// The surrender popup of a match: "yes" loses the match at once (failure haptic, then the lose
+// screen) and closes the popup; the close button cancels. The HUD makes a fresh one from the
+// template "Prefabs/Popup/Surrender" at each press of its surrender button, since a closed popup is
+// destroyed.
+#include "menus/PopupController.h"
+
+class SurrenderPopup : public PopupController {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/Popup/Surrender";
+
+    platform::Handle<platform::Button> yesButton;
+
+    void Start() override;
+
+protected:
+    void OnOpened() override {}
+    void OnClosed() override {}
+};

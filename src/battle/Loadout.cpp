@@ -58,12 +58,12 @@ int ParseLevel(const std::string& text, const std::string& slot) {
 
 }  // namespace
 
-std::vector<LoadoutHero> Loadout::Parse(const std::string& spec) {
-    if (Trim(spec).empty()) throw LoadoutError("the loadout is empty");
+std::vector<LoadoutHero> Loadout::Parse(const std::string& text) {
+    if (Trim(text).empty()) throw LoadoutError("the loadout is empty");
     std::vector<LoadoutHero> heroes;
     std::set<HeroType> seenHeroes;
     std::set<AbilityType> seenAbilities;
-    for (const std::string& heroText : Split(spec, ';')) {
+    for (const std::string& heroText : Split(text, ';')) {
         if (heroText.empty()) throw LoadoutError("a hero is missing between ';'");
         const auto colon = heroText.find(':');
         LoadoutHero hero{ParseHero(Trim(heroText.substr(0, colon))), {}};
@@ -106,9 +106,9 @@ void Loadout::RegisterOption() {
 }
 
 std::optional<std::vector<LoadoutHero>> Loadout::FromCommandLine() {
-    const std::optional<std::string> spec = platform::GameOptions::Value(FLAG);
-    if (!spec) return std::nullopt;
-    return Parse(*spec);
+    const std::optional<std::string> given = platform::GameOptions::Value(FLAG);
+    if (!given) return std::nullopt;
+    return Parse(*given);
 }
 
 void Loadout::Apply(CartController& cart, const std::vector<LoadoutHero>& heroes) {

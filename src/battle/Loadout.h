@@ -40,10 +40,10 @@ public:
     static constexpr int MAX_LEVEL = 99;
 
     // Throws LoadoutError with a message naming the fault.
-    static std::vector<LoadoutHero> Parse(const std::string& spec);
+    static std::vector<LoadoutHero> Parse(const std::string& text);
     // Adds --loadout to the game's command line.
     static void RegisterOption();
-    // The spec given on this run's command line, parsed.
+    // The loadout given with --loadout on this run's command line, parsed; none without it.
     static std::optional<std::vector<LoadoutHero>> FromCommandLine();
     // Replaces the cart's heroes by the loadout's, fills their slots and refreshes links and combos.
     static void Apply(CartController& cart, const std::vector<LoadoutHero>& heroes);

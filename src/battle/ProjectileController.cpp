@@ -21,7 +21,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -94,7 +93,6 @@ void ProjectileController::SetData(const AbilityListPtr& abilities, const Vector
 }
 
 void ProjectileController::Throw(Vector3 direction) {
-    _stepStart = transform().position();
     direction = NormalizedOrZero(direction);
     if (!std::isfinite(direction.x) || !std::isfinite(direction.z) || !std::isfinite(_speed)) {
         platform::Debug::Log("Erreur lors de l'arrow");
@@ -153,37 +151,10 @@ void ProjectileController::AddPreEffect() {
 
 // --- hits ------------------------------------------------------------------------------------------
 
-// Updates run before the physics step: the position here is where this step's travel begins.
-void ProjectileController::Update() { _stepStart = transform().position(); }
-
-// The physics delivers a step's enters in the order the colliders were made, not in the order the
-// shot met them, so they are gathered here and taken nearest first once all have arrived.
 void ProjectileController::OnTriggerEnter(platform::Collider& other) {
     if (gameObject()->isDestroying()) return;  // ended by an earlier hit of this step
     if (other.gameObject()->tag != "Monster") return;
-    auto* monster = other.gameObject()->GetComponent<MonsterController>();
-    if (!monster) return;
-    if (_pendingHitsFrame != platform::Time::frameCount()) {
-        _pendingHitsFrame = platform::Time::frameCount();
-        _pendingHits.clear();
-        StartRoutine(ResolveHits());
-    }
-    _pendingHits.emplace_back(monster);
-}
-
-platform::Routine ProjectileController::ResolveHits() {
-    co_await platform::EndOfFrame{};
-    std::vector<platform::Handle<MonsterController>> hits;
-    hits.swap(_pendingHits);
-    const Vector3 from = Flat(_stepStart);
-    auto reach = [&from](const platform::Handle<MonsterController>& m) {
-        return m ? glm::distance(from, Flat(m->transform().position())) : std::numeric_limits<float>::max();
-    };
-    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) { return reach(a) < reach(b); });
-    for (const auto& handle : hits) {
-        if (gameObject()->isDestroying()) break;  // ended by a nearer hit of this step
-        if (MonsterController* monster = handle.get()) Hit(*monster);
-    }
+    if (auto* monster = other.gameObject()->GetComponent<MonsterController>()) Hit(*monster);
 }
 
 void ProjectileController::Hit(MonsterController& monster) {

@@ -11,10 +11,8 @@
 //  - A plain shot stops at its first hit; piercing at level L passes through L monsters; bouncing
 //    at level L turns L times; with both, the first to run out stops it. A shot that is ending
 //    takes no further hit in the same step.
-//  - The monsters a shot meets in one physics step are hit in the order it reached them (nearest
-//    to where the step began first), whatever the frame rate: a fast shot never passes through
-//    the first monster in its way to hit the one behind. The step's hits are taken at the end of
-//    that frame, once the physics has delivered them all.
+//  - The physics hands over a step's hits in the order they happened, so whatever the frame rate
+//    a fast shot takes the first monster in its way, not the one behind it.
 //  - Spreading effects never reach a monster twice for one hit (the affected set), and an
 //    explosion does not explode again.
 #include <cstdint>
@@ -43,7 +41,6 @@ public:
     static constexpr float LIFETIME = 2.f;
 
     void Awake() override;
-    void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
 
     void SetData(const AbilityListPtr& abilities, const platform::Vector3& direction, HeroController* heroController);
@@ -69,7 +66,6 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
-    platform::Routine ResolveHits();
     void Hit(MonsterController& monster);
     bool HasAbility(AbilityType type) const;
     const Ability* FirstAbility() const;
@@ -88,7 +84,4 @@ private:
     std::int32_t _piercingCount = 0;
     std::int32_t _bouncingCount = 0;
     std::set<platform::Handle<MonsterController>> _bouncedMonsters;
-    platform::Vector3 _stepStart{0.f};  // where the shot stood before this frame's physics step
-    std::vector<platform::Handle<MonsterController>> _pendingHits;  // met in this step, not yet taken
-    std::int64_t _pendingHitsFrame = -1;                            // the frame they were met in
 };

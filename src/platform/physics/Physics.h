@@ -14,8 +14,9 @@
 //      (Collider::AcceptsPairWith), and never within one object or one body. Colliders whose
 //      layers refuse each other are never even looked at together, so the cost of this part
 //      grows with the pairs that can meet (shots near monsters), not with the crowd;
-//   4. after the step, each enter is delivered once, in registration order of the pair (the
-//      earlier-registered collider's side first), to every enabled, started behaviour of both
+//   4. after the step, each enter is delivered once, in the order the pairs met within the step
+//      (estimated from where their centres stood at its start; registration order of the pair
+//      on a tie), the earlier-registered collider's side first, to every enabled, started behaviour of both
 //      objects (and of the body's object when that is an ancestor): OnTriggerEnter(the other
 //      collider). A behaviour added during the delivery hears from the next step on.
 //      An enter whose collider was switched off, deactivated or destroyed by an earlier delivery

@@ -96,6 +96,7 @@ struct PhysicsWorld::Enter {
     PairKey key;
     bool overlapsAtEnd;
     Handle<Collider> first, second;  // first: the earlier registered
+    float contact;  // how far into the step the two sides met, estimated from their centres (0..)
 };
 
 // ---- registry ----
@@ -304,7 +305,12 @@ struct PhysicsWorld::PairSearch {
         if (it != world._touching.end() && *it == key) {
             if (atEnd) world._stillTouching[static_cast<std::size_t>(it - world._touching.begin())] = 1;
         } else {
-            world._enters.push_back({key, atEnd, first, second});
+            // Centres apart at the step's start, over the distance they closed: a fast shot that
+            // crosses two monsters in one step meets the nearer one first.
+            const Vector2 apart = (a->_shape.center - relative) - b->_shape.center;
+            const float closed = glm::length(relative);
+            const float contact = closed > 0.f ? glm::length(apart) / closed : 0.f;
+            world._enters.push_back({key, atEnd, first, second, contact});
         }
         return true;
     }
@@ -353,6 +359,8 @@ void PhysicsWorld::FindEnters() {
 
 // ---- delivery ----
 
+// Enters go out in the order the pairs met within the step (earliest first, key order on a tie),
+// so a behaviour that ends at its first hit (a shot) takes the hit in its way.
 void PhysicsWorld::Deliver() {
     auto notify = [](Collider& self, Collider& other) {
         GameObject* go = self.gameObject();
@@ -360,7 +368,9 @@ void PhysicsWorld::Deliver() {
         Send(*go, other);
         if (self._body && self._body->gameObject() != go) Send(*self._body->gameObject(), other);
     };
-    for (const Enter& e : _enters) {
+    _delivery = _enters;
+    std::stable_sort(_delivery.begin(), _delivery.end(), [](const Enter& x, const Enter& y) { return x.contact < y.contact; });
+    for (const Enter& e : _delivery) {
         Collider* a = e.first.get();
         Collider* b = e.second.get();
         if (!a || !b || !a->inWorld() || !b->inWorld()) continue;

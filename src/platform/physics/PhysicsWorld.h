@@ -73,7 +73,8 @@ private:
     std::vector<PairKey> _touching;
     std::vector<PairKey> _nextTouching;
     std::vector<char> _stillTouching;  // parallel to _touching, during pair finding
-    std::vector<Enter> _enters;        // this step's, in delivery order after FindEnters
+    std::vector<Enter> _enters;        // this step's, in key order after FindEnters
+    std::vector<Enter> _delivery;      // the same, in the order they are delivered (kept: no allocation)
     PhysicsStepStats _stats;
     std::uint64_t _nextSerial = 1;
     bool _stepping = false;

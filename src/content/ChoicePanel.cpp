@@ -104,12 +104,7 @@ void BuildChoicePanel(Transform* canvas) {
 
 void BuildExperienceBar(Transform* hudContent) {
     GameObject* bar = UIObject("Experience Bar", hudContent, {0.5f, 1}, {0.5f, 1}, {40, -250}, {760, 44});
-    AddImage(*bar, "", Color::FromHex("#00000080"));
-    GameObject* area = UIObject("Fill Area", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-10, -10});
-    GameObject* fill = UIFill("Fill", &area->transform());
-    AddImage(*fill, "", Color::FromHex("#7fd6ff")).raycastTarget = false;
-    auto& slider = bar->AddComponent<platform::Slider>();
-    slider.fillRect = Rect(fill);
+    auto& slider = AddSliderBar(*bar, "", Color::FromHex("#00000080"), "", Color::FromHex("#7fd6ff"), 5);
     slider.interactable = false;
     slider.SetValueWithoutNotify(0.f);
 

@@ -5,6 +5,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace content {
@@ -23,6 +24,18 @@ GameObject* FlatSpriteObject(const std::string& name, Transform* parent, const s
     o->transform().SetLocalEulerAngles({90, 0, 0});
     FlatSprite(*o, spritePath, sortingOrder);
     return o;
+}
+
+platform::Slider& AddSliderBar(GameObject& bar, const std::string& backSprite, Color backColor,
+                               const std::string& fillSprite, Color fillColor, float inset, platform::Image** back) {
+    platform::Image& backImage = AddImage(bar, backSprite, backColor);
+    if (back) *back = &backImage;
+    GameObject* area = UIObject("Fill Area", &bar.transform(), {0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset});
+    GameObject* fill = UIFill("Fill", &area->transform());
+    AddImage(*fill, fillSprite, fillColor).raycastTarget = false;
+    auto& slider = bar.AddComponent<platform::Slider>();
+    slider.fillRect = Rect(fill);
+    return slider;
 }
 
 GameObject* UIObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,

@@ -11,6 +11,7 @@ namespace platform {
 class SpriteRenderer;
 class Image;
 class Text;
+class Slider;
 }  // namespace platform
 
 namespace content {
@@ -31,6 +32,13 @@ GameObject* FlatSpriteObject(const std::string& name, Transform* parent, const s
 // its sprites drawn from sortingOrder up.
 GameObject* HealthBarObject(Transform* parent, const Vector3& localPosition, const std::string& fillSprite,
                             int sortingOrder);
+
+// A bar on the UI element `bar`: its back image, a fill area inset by `inset` canvas units on each
+// side and the fill the slider stretches. The back image is returned through `back` for callers
+// that change it.
+platform::Slider& AddSliderBar(GameObject& bar, const std::string& backSprite, Color backColor,
+                               const std::string& fillSprite, Color fillColor, float inset,
+                               platform::Image** back = nullptr);
 
 // A UI element under parent, placed by anchors (canvas units of the 1080 x 1920 reference).
 GameObject* UIObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,

@@ -139,13 +139,7 @@ void BuildUI(platform::Scene& scene) {
     button->GetComponent<platform::Button>()->onClick.AddListener([&counter] { counter.Count(); });
 
     GameObject* bar = UIObject("Slider", &left->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {400, 44});
-    AddImage(*bar, "", Color::FromHex("#00000066"));
-    GameObject* area = UIObject("Fill Area", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-10, -10});
-    GameObject* fill = UIFill("Fill", &area->transform());
-    AddImage(*fill, "", Color::FromHex("#6be675")).raycastTarget = false;
-    auto& slider = bar->AddComponent<platform::Slider>();
-    slider.fillRect = Rect(fill);
-    slider.SetValueWithoutNotify(0.65f);
+    AddSliderBar(*bar, "", Color::FromHex("#00000066"), "", Color::FromHex("#6be675"), 5).SetValueWithoutNotify(0.65f);
 
     GameObject* field = UIObject("Name Field", &left->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {400, 90});
     AddImage(*field, "", kCream);

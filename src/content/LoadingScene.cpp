@@ -28,12 +28,10 @@ void BuildLoading(platform::Scene& scene) {
     AddImage(*title, "Images/Loading/title").raycastTarget = false;
 
     GameObject* bar = UIObject("Progress Bar", &canvas->transform(), {0.5f, 0}, {0.5f, 0}, {0, 560}, {800, 60});
-    AddImage(*bar, "Images/Loading/bar-back").raycastTarget = false;
-    GameObject* fillArea = UIObject("Fill Area", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-16, -16});
-    GameObject* fill = UIFill("Fill", &fillArea->transform());
-    AddImage(*fill, "Images/Loading/bar-fill").raycastTarget = false;
-    auto& slider = bar->AddComponent<platform::Slider>();
-    slider.fillRect = Rect(fill);
+    platform::Image* back = nullptr;
+    auto& slider = AddSliderBar(*bar, "Images/Loading/bar-back", Color::white(), "Images/Loading/bar-fill", Color::white(), 8,
+                                &back);
+    back->raycastTarget = false;
     slider.interactable = false;
     slider.SetValueWithoutNotify(0);
 

@@ -133,17 +133,7 @@ void HeroController::ThrowProjectile(const AbilityListPtr& abilities) {
 }
 
 MonsterController* HeroController::GetClosestMonsterController() const {
-    MonsterController* best = nullptr;
-    float bestDistance = 0.f;
-    const Vector3 self = transform().position();
-    for (MonsterController* monster : gameObject()->scene().FindObjectsOfType<MonsterController>()) {
-        const float d = glm::distance(self, monster->transform().position());
-        if (!best || d < bestDistance) {
-            best = monster;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return MonsterController::Nearest(gameObject()->scene(), transform().position());
 }
 
 // --- damage and death ------------------------------------------------------------------------------

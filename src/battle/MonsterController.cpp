@@ -3,6 +3,7 @@
 // Sections: creation and first frame, the per-frame walk and strike, speed changes, damage and
 // death, animations, destruction, the dump.
 
+#include <algorithm>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -320,4 +321,19 @@ void MonsterController::Describe(nlohmann::json& out) const {
     out["periodAttack"] = _periodAttack;
     out["runTimeScale"] = _runSequence.timeScale();
     out["isScaleAnim"] = _isScaleAnim;
+}
+
+MonsterController* MonsterController::Nearest(platform::Scene& scene, const platform::Vector3& from,
+                                              const std::vector<const MonsterController*>& except) {
+    MonsterController* best = nullptr;
+    float bestDistance = 0.f;
+    for (MonsterController* monster : scene.FindObjectsOfType<MonsterController>()) {
+        if (std::find(except.begin(), except.end(), monster) != except.end()) continue;
+        const float d = glm::distance(from, monster->transform().position());
+        if (!best || d < bestDistance) {
+            best = monster;
+            bestDistance = d;
+        }
+    }
+    return best;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "battle/MonsterType.h"
 #include "platform/core/Component.h"
@@ -19,6 +20,7 @@
 #include "platform/tween/Sequence.h"
 
 namespace platform {
+class Scene;
 class SpriteRenderer;
 class Collider;
 }  // namespace platform
@@ -83,6 +85,11 @@ public:
     void AttackAnimation() {}
 
     void Describe(nlohmann::json& out) const override;
+
+    // The active monster of the scene nearest to `from` (dying ones included), leaving out those in
+    // `except`; the first met on a tie; null when there is none.
+    static MonsterController* Nearest(platform::Scene& scene, const platform::Vector3& from,
+                                      const std::vector<const MonsterController*>& except = {});
 
 private:
     GameManager* FindGameManager();

@@ -281,18 +281,7 @@ void ProjectileController::HandleBounce(MonsterController& lastHit) {
 
 MonsterController* ProjectileController::GetClosestMonsterController(
     const std::vector<const MonsterController*>& exceptMonsters) const {
-    MonsterController* best = nullptr;
-    float bestDistance = 0.f;
-    const Vector3 self = transform().position();
-    for (MonsterController* monster : gameObject()->scene().FindObjectsOfType<MonsterController>()) {
-        if (std::find(exceptMonsters.begin(), exceptMonsters.end(), monster) != exceptMonsters.end()) continue;
-        const float d = glm::distance(self, monster->transform().position());
-        if (!best || d < bestDistance) {
-            best = monster;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return MonsterController::Nearest(gameObject()->scene(), transform().position(), exceptMonsters);
 }
 
 // --- helpers ---------------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIAutomation.h"
 
 namespace {
@@ -107,9 +108,13 @@ void AutoPlayer::Update() {
             Report(DataState::gameState == GameState::WIN);
             return;
         case GameState::MAIN_MENU:
+            // As a player would: once the play button has risen into place, not while it still
+            // sits behind the tab bar.
             if (auto* menu = scene.FindObjectOfType<MainMenuController>())
                 if (platform::Button* play = menu->playButton.get(); play && play->gameObject()->activeInHierarchy())
-                    TapUI(*play->gameObject());
+                    if (auto* rect = play->gameObject()->GetComponent<platform::RectTransform>();
+                        rect && rect->anchorMin().y >= 0.f)
+                        TapUI(*play->gameObject());
             return;
         default:
             break;

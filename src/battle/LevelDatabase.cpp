@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/RangeWarning.h"
 #include "platform/store/KeyValueStore.h"
 
 std::int32_t LevelDatabase::GetCurrentLevel() {
-    return std::max(platform::KeyValueStore::Current().GetInt(CURRENT_LEVEL_KEY, DEFAULT_LEVEL), MIN_LEVEL);
+    const std::int32_t stored = platform::KeyValueStore::Current().GetInt(CURRENT_LEVEL_KEY, DEFAULT_LEVEL);
+    if (stored >= MIN_LEVEL) return stored;
+    WarnOutOfRangeOnce(CURRENT_LEVEL_KEY, stored, MIN_LEVEL);
+    return MIN_LEVEL;
 }
 
 void LevelDatabase::SetCurrentLevel(std::int32_t level) {

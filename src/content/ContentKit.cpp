@@ -72,6 +72,14 @@ platform::Text& AddText(GameObject& object, const std::string& text, int fontSiz
     return t;
 }
 
+platform::Text* LabelObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            const std::string& text, int fontSize, Color color) {
+    GameObject* o = UIObject(name, parent, anchor, anchor, position, size);
+    platform::Text& t = AddText(*o, text, fontSize, color);
+    t.raycastTarget = false;
+    return &t;
+}
+
 GameObject* CanvasObject(const std::string& name) {
     GameObject* o = platform::ActiveScene().CreateGameObject<platform::RectTransform>(name);
     o->AddComponent<platform::Canvas>();

@@ -48,6 +48,9 @@ GameObject* UIFill(const std::string& name, Transform* parent);
 platform::Image& AddImage(GameObject& object, const std::string& spritePath, Color color = Color::white());
 platform::Text& AddText(GameObject& object, const std::string& text, int fontSize, Color color,
                         platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+// A text label on its own element under parent, centred on `anchor`; it takes no taps.
+platform::Text* LabelObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            const std::string& text, int fontSize, Color color);
 // A root screen-space canvas.
 GameObject* CanvasObject(const std::string& name);
 

@@ -15,21 +15,15 @@
 #include "battle/MonsterSpawnersController.h"
 #include "content/ChoicePanel.h"
 #include "content/ContentKit.h"
+#include "content/MenuScreens.h"
 #include "content/SceneArt.h"
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
 #include "effects/Quit.h"
-#include "menus/InGameMenuController.h"
-#include "menus/LoseMenuController.h"
-#include "menus/MainMenuController.h"
 #include "menus/MenuManager.h"
-#include "menus/WinMenuController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace content {
 namespace {
@@ -39,9 +33,6 @@ namespace {
 constexpr float kCartZ = -17.f;
 constexpr float kCartFrontOffset = 18.f;  // the trigger point, from the cart's centre
 constexpr float kSpawnerZ = 112.f;
-
-const Color kPanel = Color::FromHex("#1d1530cc");
-const Color kGold = Color::FromHex("#ffd35a");
 
 void BuildBattlefield(platform::Scene& scene, int sceneNumber) {
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
@@ -78,69 +69,20 @@ void BuildBattlefield(platform::Scene& scene, int sceneNumber) {
     background->AddComponent<BackgroundManager>();
 }
 
-// A menu: its controller on the root, its content as the one child it shows and hides.
-template <class TMenu>
-TMenu& Menu(const std::string& name, Transform* canvas, GameObject*& content) {
-    GameObject* root = UIFill(name, canvas);
-    content = UIFill("Content", &root->transform());
-    auto& menu = root->AddComponent<TMenu>();
-    menu.content = &content->transform();
-    content->SetActive(false);
-    return menu;
-}
-
-platform::Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      const std::string& text, int fontSize, Color color) {
-    GameObject* o = UIObject(name, parent, anchor, anchor, position, size);
-    return &AddText(*o, text, fontSize, color);
-}
-
-void BuildMenus(platform::Scene& scene) {
+void BuildMenus() {
     GameObject* canvas = CanvasObject("Canvas");
     canvas->AddComponent<MenuManager>();
     Transform* root = &canvas->transform();
-    GameObject* content = nullptr;
-
-    auto& hud = Menu<InGameMenuController>("In Game Menu", root, content);
-    GameObject* header = UIObject("Header", &content->transform(), {0, 1}, {1, 1}, {0, 0}, {0, 200}, {0.5f, 1});
-    AddImage(*header, "", kPanel).raycastTarget = false;
-    hud.header = Rect(header);
-    hud.waveIndexText = Label("Wave", &header->transform(), {0.5f, 0.5f}, {0, 10}, {600, 90}, "Wave 1 / 1", 64, Color::white());
-    hud.monsterRemainingText =
-        Label("Monsters Remaining", &header->transform(), {0, 0.5f}, {170, 10}, {260, 90}, "0", 60, Color::FromHex("#ff8a7a"));
-    hud.moneyInGameText = Label("Money", &header->transform(), {1, 0.5f}, {-170, 10}, {260, 90}, "0", 60, kGold);
-    hud.fightText = Label("Fight", &content->transform(), {0.5f, 0.5f}, {0, 200}, {800, 200}, "Fight!", 150, kGold);
-    Rect(hud.fightText->gameObject())->SetLocalScale({0, 0, 0});
-    GameObject* footer = UIObject("Footer", &content->transform(), {0, 0}, {1, 0}, {0, 0}, {0, 120}, {0.5f, 0});
-    hud.footer = Rect(footer);
-    GameObject* surrender = UIObject("Surrender", &footer->transform(), {0, 0.5f}, {0, 0.5f}, {170, 10}, {280, 100});
-    AddImage(*surrender, "Images/button-red");
-    hud.surrenderButton = &surrender->AddComponent<platform::Button>();
-    Label("Label", &surrender->transform(), {0.5f, 0.5f}, {0, 0}, {280, 100}, "GIVE UP", 44, Color::white());
-    BuildExperienceBar(&content->transform());
-
-    auto& main = Menu<MainMenuController>("Main Menu", root, content);
-    Label("Title", &content->transform(), {0.5f, 0.5f}, {0, 420}, {900, 200}, "Cartguard", 150, kGold);
-    GameObject* play = UIObject("Play", &content->transform(), {0.5f, 0}, {0.5f, 0}, {0, 360}, {560, 190});
-    AddImage(*play, "", Color::FromHex("#ff9f1c"));
-    main.playButton = &play->AddComponent<platform::Button>();
-    Label("Label", &play->transform(), {0.5f, 0.5f}, {0, 0}, {560, 190}, "Play", 96, Color::white());
-
-    Menu<WinMenuController>("Win Menu", root, content);
-    AddImage(*UIFill("Shade", &content->transform()), "", kPanel);
-    Label("Title", &content->transform(), {0.5f, 0.5f}, {0, 200}, {900, 220}, "Victory!", 140, kGold);
-
-    Menu<LoseMenuController>("Lose Menu", root, content);
-    AddImage(*UIFill("Shade", &content->transform()), "", kPanel);
-    Label("Title", &content->transform(), {0.5f, 0.5f}, {0, 200}, {900, 220}, "Defeat", 140, Color::FromHex("#ff6b6b"));
-
+    BuildHud(root);
+    BuildMainMenu(root);
+    BuildWinMenu(root);
+    BuildLoseMenu(root);
     BuildChoicePanel(root);
-    (void)scene;
 }
 
 void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
-    BuildMenus(scene);
+    BuildMenus();
     scene.CreateGameObject("Back Key")->AddComponent<Quit>();
     if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }

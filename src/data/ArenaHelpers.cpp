@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <string>
 
 #include <fmt/format.h>
 
 #include "battle/Constants.h"
 #include "battle/LevelDatabase.h"
-#include "platform/core/Log.h"
+#include "data/RangeWarning.h"
 
 namespace {
 
@@ -29,19 +27,9 @@ constexpr ArenaRow kArenas[ArenaHelpers::ARENA_COUNT] = {
 
 constexpr ArenaType kHighestArena = ArenaType::ARENA_10;
 
-// A corrupt save read every frame must not flood the log: each kind of value remembers the last
-// bad value it reported and stays quiet while the same one comes back.
-void WarnOnce(const std::string& what, std::int64_t value, std::int64_t usedInstead) {
-    static std::map<std::string, std::int64_t> lastReported;
-    const auto found = lastReported.find(what);
-    if (found != lastReported.end() && found->second == value) return;
-    lastReported[what] = value;
-    platform::Debug::LogWarning(fmt::format("{} {} is out of range; using {}", what, value, usedInstead));
-}
-
 std::int32_t CheckedTrophies(std::int32_t trophies) {
     if (trophies >= 0) return trophies;
-    WarnOnce("Trophy count", trophies, 0);
+    WarnOutOfRangeOnce("Trophy count", trophies, 0);
     return 0;
 }
 
@@ -63,7 +51,7 @@ Arena ArenaHelpers::GetArenaByType(ArenaType arenaType) {
     std::int32_t index = static_cast<std::int32_t>(arenaType);
     if (index < 0 || index >= ARENA_COUNT) {
         const std::int32_t clamped = std::clamp(index, 0, ARENA_COUNT - 1);
-        WarnOnce("Arena type", index, clamped);
+        WarnOutOfRangeOnce("Arena type", index, clamped);
         index = clamped;
     }
     const ArenaRow& row = kArenas[index];

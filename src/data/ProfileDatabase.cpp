@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/RangeWarning.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -19,8 +20,13 @@ void WriteInt(std::string_view key, std::int32_t value) {
     Store().SetInt(key, value);
 }
 
-// A count never reads below zero, whatever the file holds.
-std::int32_t ReadCount(std::string_view key) { return std::max(ReadInt(key), 0); }
+// A count never reads below zero, whatever the file holds; a damaged count is reported once.
+std::int32_t ReadCount(std::string_view key) {
+    const std::int32_t stored = ReadInt(key);
+    if (stored >= 0) return stored;
+    WarnOutOfRangeOnce(key, stored, 0);
+    return 0;
+}
 
 // a + b held within the 32-bit range.
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
@@ -60,9 +66,11 @@ void ProfileDatabase::AddDefeat() { WriteInt(DEFEATS_COUNT_KEY, SaturatingAdd(Ge
 
 std::int32_t ProfileDatabase::GetCoinCount() { return ReadCount(COIN_COUNT_KEY); }
 void ProfileDatabase::SetCoinCount(std::int32_t coinCount) { WriteInt(COIN_COUNT_KEY, std::max(coinCount, 0)); }
+void ProfileDatabase::AddCoins(std::int32_t amount) { SetCoinCount(SaturatingAdd(GetCoinCount(), amount)); }
 
 std::int32_t ProfileDatabase::GetGemCount() { return ReadInt(GEM_COUNT_KEY); }
 void ProfileDatabase::SetGemCount(std::int32_t gemCount) { WriteInt(GEM_COUNT_KEY, gemCount); }
+void ProfileDatabase::AddGems(std::int32_t amount) { SetGemCount(SaturatingAdd(GetGemCount(), amount)); }
 
 std::int32_t ProfileDatabase::GetMoneyInGameCount() { return ReadCount(MONEY_IN_GAME_COUNT_KEY); }
 void ProfileDatabase::SetMoneyInGameCount(std::int32_t moneyInGame) {

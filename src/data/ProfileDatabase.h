@@ -63,9 +63,12 @@ public:
 
     static std::int32_t GetCoinCount();  // never below 0
     static void SetCoinCount(std::int32_t coinCount);  // negative stored as 0
+    // A payment: the balance plus `amount`, saturating at INT32_MAX instead of wrapping.
+    static void AddCoins(std::int32_t amount);
 
     static std::int32_t GetGemCount();
     static void SetGemCount(std::int32_t gemCount);  // stored unchanged, negative included
+    static void AddGems(std::int32_t amount);        // saturating, like AddCoins
 
     static std::int32_t GetMoneyInGameCount();
     static void SetMoneyInGameCount(std::int32_t moneyInGame);  // negative stored as 0

@@ -1,14 +1,168 @@
 #include "menus/MainMenuController.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/Constants.h"
+#include "battle/LevelDatabase.h"
+#include "data/ArenaHelpers.h"
 #include "data/ProfileDatabase.h"
+#include "data/ProfileIconHelpers.h"
+#include "data/RankHelpers.h"
+#include "heroes/HeroHelpers.h"
+#include "menus/ArenaController.h"
 #include "menus/InGameMenuController.h"
+#include "menus/MenuManager.h"
+#include "menus/MenuTweens.h"
+#include "menus/TabController.h"
+#include "menus/TabManager.h"
+#include "menus/UnlockHeroPopupController.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+void MainMenuController::Awake() {
+    _menuManager = platform::FindObjectOfType<MenuManager>(true);
+    _arenaController = gameObject()->GetComponentInChildren<ArenaController>(true);
+    if (auto* tabs = gameObject()->GetComponentInChildren<TabManager>(true))
+        tabs->showTabContent = [self = platform::Handle<MainMenuController>(this)](TabType type) {
+            if (MainMenuController* menu = self.get()) menu->ShowTabContent(type);
+        };
+    if (platform::Button* b = playButton.get()) b->onClick.AddListener([this] { OnPlay(); });
+    if (platform::Button* b = settingsButton.get()) b->onClick.AddListener([this] { OnClickSettings(); });
+    if (platform::Button* b = profileButton.get()) b->onClick.AddListener([this] { OnClickProfile(); });
+}
 
 void MainMenuController::Start() {
-    if (platform::Button* play = playButton.get())
-        play->onClick.AddListener([] {
-            ProfileDatabase::SetMoneyInGameCount(0);
-            if (auto* hud = platform::FindObjectOfType<InGameMenuController>(true)) hud->StartGame();
-        });
+    RefreshProfileData();
+    // The menu opens on the battle tab.
+    if (auto* tabs = gameObject()->GetComponentInChildren<TabManager>(true))
+        tabs->OnClick(tabs->GetTabController(TabType::BATTLE));
+    // The battle tab's arena panel: the arena the player's trophies are in.
+    if (ArenaController* arena = _arenaController.get())
+        arena->SetData(ArenaHelpers::GetFloorArena(ProfileDatabase::GetTrophiesCount()));
+
+    const std::int32_t level = LevelDatabase::GetCurrentLevel();
+    if (ProfileDatabase::GetUnlockPopupLevel() < level &&
+        GreetHeroUnlockedAt(level, [self = platform::Handle<MainMenuController>(this), level] {
+            if (MainMenuController* menu = self.get()) menu->ShowLeaderboardPopup();
+            ProfileDatabase::SetUnlockPopupLevel(level);
+        }))
+        return;
+    ShowLeaderboardPopup();
+}
+
+bool MainMenuController::GreetHeroUnlockedAt(std::int32_t lockLevel, std::function<void()> onClose) {
+    for (Hero& hero : HeroHelpers::GetAllHerosData(nullptr)) {
+        if (hero.lockLevel != lockLevel) continue;
+        // Only the first card with that level counts; a card open from the start is no news.
+        if (hero.lockLevel == 0) return false;
+        platform::GameObject* made = platform::Resources::Instantiate(UnlockHeroPopupController::TEMPLATE_PATH, content.get());
+        auto* popup = made ? made->GetComponent<UnlockHeroPopupController>() : nullptr;
+        if (!popup) return false;
+        popup->SetData(std::move(hero), std::move(onClose));
+        popup->Open();
+        return true;
+    }
+    return false;
+}
+
+void MainMenuController::Show(Action onShow) {
+    MenuController::Show(nullptr);
+    platform::Sequence sequence = platform::Tweens::NewSequence();
+    platform::Button* play = playButton.get();
+    menu_tweens::InsertAnchorsTo(sequence, 0.35f,
+                                 play ? play->gameObject()->GetComponent<platform::RectTransform>() : nullptr,
+                                 {0.5f, 0.f}, 0.2f);
+    // The tutorial's menu tours resume from here once the tutorial exists.
+    sequence.OnComplete(this, [onShow] {
+        if (onShow) onShow();
+    });
+}
+
+void MainMenuController::RefreshProfileData() {
+    if (platform::Text* t = levelText.get()) t->text = fmt::format("LEVEL {0}", LevelDatabase::GetCurrentLevel());
+    if (platform::Text* t = coinText.get()) t->text = fmt::format("{0}", ProfileDatabase::GetCoinCount());
+    if (platform::Text* t = gemText.get()) t->text = fmt::format("{0}", ProfileDatabase::GetGemCount());
+    if (platform::Image* i = profileIcon.get())
+        i->sprite = ProfileIconHelpers::GetSpriteByIconIndex(ProfileDatabase::GetProfileIcon());
+    if (platform::Text* t = profileNameText.get()) t->text = ProfileDatabase::GetProfileName();
+    const std::int32_t trophies = ProfileDatabase::GetTrophiesCount();
+    if (platform::Text* t = trophiesCountText.get()) t->text = fmt::format("{0}", trophies);
+    const RankType rank = RankHelpers::GetRankType(trophies);
+    if (platform::Text* t = titleRankText.get()) t->text = RankHelpers::GetRankTitle(rank);
+    if (platform::Image* i = badgeRank.get()) i->sprite = RankHelpers::GetSpriteByRankType(rank);
+}
+
+void MainMenuController::OnPlay() {
+    platform::Button* play = playButton.get();
+    if (play) play->onClick.RemoveAllListeners();
+    const std::int32_t level = LevelDatabase::GetCurrentLevel();
+    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && level == 3)
+        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
+    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE)
+        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_SECOND);
+    ProfileDatabase::SetMoneyInGameCount(0);
+    if (auto* hud = platform::FindObjectOfType<InGameMenuController>(true)) hud->StartGame();
+    if (play) play->onClick.AddListener([this] { OnPlay(); });
+}
+
+void MainMenuController::ReplacePopup(platform::Handle<PopupController>& kept, const std::string& path) {
+    if (PopupController* old = kept.get()) platform::Destroy(old->gameObject());
+    platform::GameObject* made = platform::Resources::Instantiate(path, content.get());
+    kept = made ? made->GetComponent<PopupController>() : nullptr;
+}
+
+void MainMenuController::OnClickSettings() { ReplacePopup(_settingsPopupController, SETTINGS_POPUP_PATH); }
+void MainMenuController::OnClickProfile() { ReplacePopup(_profilePopupController, PROFILE_POPUP_PATH); }
+
+void MainMenuController::ShowOnly(platform::GameObject* shown) {
+    for (platform::GameObject* tab : {battleContent.get(), heroContent.get(), upgradeContent.get(), rankContent.get()})
+        if (tab) tab->SetActive(tab == shown);
+}
+
+void MainMenuController::ShowBattleTabContent() { ShowOnly(battleContent.get()); }
+void MainMenuController::ShowHeroTabContent() { ShowOnly(heroContent.get()); }
+void MainMenuController::ShowUpgradeTabContent() { ShowOnly(upgradeContent.get()); }
+void MainMenuController::ShowRankTabContent() { ShowOnly(rankContent.get()); }
+
+void MainMenuController::ShowTabContent(TabType type) {
+    switch (type) {
+        case TabType::BATTLE: ShowBattleTabContent(); break;
+        case TabType::HERO: ShowHeroTabContent(); break;
+        case TabType::UPGRADE: ShowUpgradeTabContent(); break;
+        case TabType::RANK: ShowRankTabContent(); break;
+        case TabType::SOON_1:
+        case TabType::SOON_2: break;
+    }
+}
+
+void MainMenuController::ShowLeaderboardPopup() {
+    if (LevelDatabase::GetCurrentLevel() < Constants::RANKING_TAB_LEVEL_UNLOCK) return;
+    // The board and its popup come with the leaderboard; until then nothing is due.
+}
+
+void MainMenuController::OnChangeArena(std::int32_t nextArenaIndex) {
+    ProfileDatabase::SetCurrentArena(nextArenaIndex);
+    if (!GreetHeroUnlockedAt(nextArenaIndex, [self = platform::Handle<MainMenuController>(this)] {
+            if (MainMenuController* menu = self.get()) menu->ShowLeaderboardPopup();
+        }))
+        ShowLeaderboardPopup();
+}
+
+void MainMenuController::Describe(nlohmann::json& out) const {
+    MenuController::Describe(out);
+    if (const platform::Text* t = levelText.get()) out["levelText"] = t->text;
+    if (const platform::Text* t = coinText.get()) out["coinText"] = t->text;
+    if (const platform::Text* t = gemText.get()) out["gemText"] = t->text;
+    if (const platform::Text* t = trophiesCountText.get()) out["trophiesCountText"] = t->text;
+    if (const platform::Text* t = titleRankText.get()) out["titleRankText"] = t->text;
+    if (const platform::Text* t = profileNameText.get()) out["profileNameText"] = t->text;
 }

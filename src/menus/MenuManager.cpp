@@ -1,10 +1,13 @@
 #include "menus/MenuManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/DataState.h"
 #include "menus/InGameMenuController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MainMenuController.h"
 #include "menus/WinMenuController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 using platform::FindObjectOfType;
@@ -55,4 +58,18 @@ void MenuManager::Win() {
 
 void MenuManager::Lose() {
     if (auto* l = _loseMenuController.get()) l->Lose();
+}
+
+MenuController* MenuManager::GetShownMenu() const {
+    for (const auto& menu : _menuControllers)
+        if (MenuController* m = menu.get())
+            if (platform::Transform* content = m->content.get(); content && content->gameObject()->activeSelf())
+                return m;
+    return nullptr;
+}
+
+void MenuManager::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    MenuController* shown = GetShownMenu();
+    out["shownMenu"] = shown ? shown->TypeName() : "none";
 }

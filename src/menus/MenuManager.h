@@ -34,6 +34,9 @@ public:
     MainMenuController* GetMainMenuController() const { return _mainMenuController.get(); }
     WinMenuController* GetWinMenuController() const { return _winMenuController.get(); }
     LoseMenuController* GetLoseMenuController() const { return _loseMenuController.get(); }
+    // The menu on screen (its content active), or none.
+    MenuController* GetShownMenu() const;
+    void Describe(nlohmann::json& out) const override;
 
 private:
     std::vector<platform::Handle<MenuController>> _menuControllers;

@@ -1,5 +1,7 @@
 #include "menus/PopupController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Sequence.h"
@@ -25,7 +27,10 @@ void PopupController::Open() {
         sequence.Insert(0.f, platform::UITweens::AnchorMin(*panel, {0.f, 0.f}, OPEN_DURATION));
         sequence.Insert(0.f, platform::UITweens::AnchorMax(*panel, {1.f, 1.f}, OPEN_DURATION));
     }
-    sequence.SetUpdate(true).OnComplete(this, [this] { OnOpened(); });
+    sequence.SetUpdate(true).OnComplete(this, [this] {
+        _opened = true;
+        OnOpened();
+    });
 }
 
 void PopupController::Close() {
@@ -36,4 +41,15 @@ void PopupController::Close() {
 
 void PopupController::OnDestroy() {
     if (platform::Button* button = closeButton.get()) button->onClick.RemoveAllListeners();
+}
+
+bool PopupController::IsShown() const {
+    const platform::RectTransform* panel = content.get();
+    return gameObject()->activeInHierarchy() && (!panel || panel->gameObject()->activeInHierarchy());
+}
+
+void PopupController::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    out["open"] = IsShown();
+    out["opened"] = _opened;
 }

@@ -34,10 +34,17 @@ public:
     void Start() override;
     virtual void Open();
     void Close();
+    // Shown: the popup and its panel are active. Opened: the opening animation has completed.
+    bool IsShown() const;
+    bool IsOpened() const { return _opened; }
+    void Describe(nlohmann::json& out) const override;
 
 protected:
     virtual void OnClosed() = 0;
     virtual void OnOpened() = 0;
 
     void OnDestroy() final;
+
+private:
+    bool _opened = false;
 };

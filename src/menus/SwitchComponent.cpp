@@ -1,5 +1,7 @@
 #include "menus/SwitchComponent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/tween/UITweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -48,4 +50,10 @@ void SwitchComponent::ShowArrived(bool on) {
     if (platform::GameObject* track = fill.get()) track->SetActive(on);
     if (platform::Text* text = textValue.get()) text->text = on ? "ON" : "OFF";
     _isPlayingAnim = false;
+}
+
+void SwitchComponent::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    out["isEnable"] = isEnable;
+    out["moving"] = _isPlayingAnim;
 }

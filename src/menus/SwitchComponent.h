@@ -41,6 +41,7 @@ public:
     void OnDisableClick(bool isInstantly);
 
     platform::Button* GetButton() const { return _button.get(); }
+    void Describe(nlohmann::json& out) const override;
 
 private:
     void MoveKnob(bool on, bool isInstantly);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/LevelDatabase.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -89,4 +91,11 @@ void TabController::Deselect() {
 void TabController::StopMoves() {
     _labelMove.Kill();
     _iconMove.Kill();
+}
+
+void TabController::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    out["tabType"] = TabTypeName(tabType);
+    out["locked"] = _isLock;
+    out["selected"] = _isSelected;
 }

@@ -52,6 +52,7 @@ public:
     platform::RectTransform* GetRectTransform() const { return _rectTransform.get(); }
     bool IsSelected() const { return _isSelected; }
     bool IsLock() const { return _isLock; }
+    void Describe(nlohmann::json& out) const override;
 
 private:
     void StopMoves();

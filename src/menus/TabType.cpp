@@ -15,3 +15,15 @@ std::int32_t TabUnlockLevel(TabType type) {
 }
 
 bool IsComingSoon(TabType type) { return type == TabType::SOON_1 || type == TabType::SOON_2; }
+
+const char* TabTypeName(TabType type) {
+    switch (type) {
+        case TabType::BATTLE: return "BATTLE";
+        case TabType::HERO: return "HERO";
+        case TabType::UPGRADE: return "UPGRADE";
+        case TabType::RANK: return "RANK";
+        case TabType::SOON_1: return "SOON_1";
+        case TabType::SOON_2: return "SOON_2";
+    }
+    return "unknown";
+}

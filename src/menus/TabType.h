@@ -16,3 +16,5 @@ enum class TabType : std::int32_t {
 std::int32_t TabUnlockLevel(TabType type);
 // The coming-soon places can never be selected, whatever the player level.
 bool IsComingSoon(TabType type);
+// "BATTLE", "HERO", ... as in the enumeration; "unknown" for any other value.
+const char* TabTypeName(TabType type);

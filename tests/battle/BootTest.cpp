@@ -134,7 +134,10 @@ TEST_F(Boot, WinTwiceAdvancesOnceAndHapticsFollowTheSetting) {
     SettingsDatabase::SetHapticState(true);
     gm.Lose();
     EXPECT_EQ(DataState::gameState, GameState::LOSE);
-    EXPECT_EQ(publisher->calls.back(), "haptic Failure");
+    // The haptic first, then the settlement's report of the game's end.
+    ASSERT_GE(publisher->calls.size(), 2u);
+    EXPECT_EQ(publisher->calls[publisher->calls.size() - 2], "haptic Failure");
+    EXPECT_EQ(publisher->calls.back().rfind("finished 0 ", 0), 0u) << publisher->calls.back();
 }
 
 // The won match raised the stored level while its data stayed cached; going back through the

@@ -161,9 +161,10 @@ TEST_F(MenuManagerTest, FindsItsMenusInactiveOnesIncludedAndForwardsTheResults) 
 }
 
 TEST_F(MenuManagerTest, ShowActivatesBeforeItsCallbackAndHideDeactivatesBeforeItsOwn) {
-    Open(GameState::NONE);
-    MenuController& menu = *manager().GetMainMenuController();
-    platform::GameObject* content = menu.content->gameObject();
+    // The base behaviour, without any menu's entry animation.
+    MenuController& menu = Make("Plain Menu")->AddComponent<MenuController>();
+    platform::GameObject* content = Make("Content", &menu.transform());
+    menu.content = &content->transform();
     bool activeInCallback = false;
     menu.Show([&] { activeInCallback = content->activeSelf(); });
     EXPECT_TRUE(activeInCallback);

@@ -1,0 +1,141 @@
+// The main menu on the real level scene: the profile strip, the tab contents, the hero-unlock
+// greeting once per level, and what the play button does to the onboarding and the match money.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/DataState.h"
+#include "battle/LevelDatabase.h"
+#include "battle/LevelHelpers.h"
+#include "data/ProfileDatabase.h"
+#include "data/RankHelpers.h"
+#include "menus/MainMenuController.h"
+#include "menus/TabController.h"
+#include "menus/TabManager.h"
+#include "menus/UnlockHeroPopupController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIAutomation.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class MainMenu : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LevelHelpers::ResetInstance();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        LevelHelpers::ResetInstance();
+    }
+    // The level scene as a returning player sees it after a match.
+    MainMenuController& Enter(std::int32_t level, std::int32_t step = ProfileDatabase::ONBOARDING_STEP_FINISHED) {
+        LevelDatabase::SetCurrentLevel(level);
+        ProfileDatabase::SetOnboardingStep(step);
+        DataState::gameState = GameState::MAIN_MENU;
+        Load("Level1");
+        Frames(1);
+        return *FindObjectOfType<MainMenuController>(true);
+    }
+    static UnlockHeroPopupController* Popup() { return FindObjectOfType<UnlockHeroPopupController>(); }
+    void Press() {
+        Input::InjectPointer({10, 10}, true);
+        Input::InjectPointer({10, 10}, false);
+        Frames(2);
+    }
+};
+
+TEST_F(MainMenu, TheStripShowsTheProfileAndANameAsTyped) {
+    ProfileDatabase::SetCoinCount(1234);
+    ProfileDatabase::SetGemCount(56);
+    ProfileDatabase::SetTrophiesCount(27);
+    ProfileDatabase::SetProfileName("<b>Zed</b>");
+    MainMenuController& menu = Enter(12);
+    EXPECT_EQ(menu.levelText->text, "LEVEL 12");
+    EXPECT_EQ(menu.coinText->text, "1234");
+    EXPECT_EQ(menu.gemText->text, "56");
+    EXPECT_EQ(menu.trophiesCountText->text, "27");
+    EXPECT_EQ(menu.titleRankText->text, RankHelpers::GetRankTitle(RankHelpers::GetRankType(27)));
+    EXPECT_EQ(menu.badgeRank->sprite, RankHelpers::GetSpriteByRankType(RankHelpers::GetRankType(27)));
+    EXPECT_EQ(menu.profileNameText->text, "<b>Zed</b>");
+    EXPECT_FALSE(menu.profileNameText->richText);
+}
+
+TEST_F(MainMenu, TheBattleTabIsShownFirstAndEachTabShowsOnlyItsContent) {
+    MainMenuController& menu = Enter(10);
+    EXPECT_TRUE(menu.battleContent->activeSelf());
+    EXPECT_FALSE(menu.heroContent->activeSelf());
+    auto* tabs = FindObjectOfType<TabManager>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->GetTabController(TabType::BATTLE)->IsSelected());
+    const struct {
+        TabType tab;
+        GameObject* shown;
+    } cases[] = {{TabType::HERO, menu.heroContent.get()},
+                 {TabType::UPGRADE, menu.upgradeContent.get()},
+                 {TabType::RANK, menu.rankContent.get()},
+                 {TabType::SOON_1, menu.rankContent.get()},  // refused: the content stays
+                 {TabType::BATTLE, menu.battleContent.get()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(UIAutomation::Click(*tabs->GetTabController(c.tab)->gameObject()));
+        Frames(2);
+        for (GameObject* content : {menu.battleContent.get(), menu.heroContent.get(), menu.upgradeContent.get(),
+                                    menu.rankContent.get()})
+            EXPECT_EQ(content->activeSelf(), content == c.shown) << TabTypeName(c.tab) << " " << content->name;
+    }
+}
+
+TEST_F(MainMenu, AHeroUnlockingAtTheLevelIsGreetedOnceAndTakesNoTapBeforeItsEntry) {
+    Enter(1);
+    EXPECT_EQ(Popup(), nullptr) << "no card unlocks at level 1";
+
+    Enter(3);
+    UnlockHeroPopupController* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->cardNameText->text, "Soldier");
+    EXPECT_EQ(popup->cardLevelText->text, "LVL 1");
+    Seconds(0.5);
+    Press();
+    EXPECT_NE(Popup(), nullptr) << "a tap during the entry is ignored";
+    EXPECT_EQ(ProfileDatabase::GetUnlockPopupLevel(), 0);
+    Seconds(1.0);
+    EXPECT_TRUE(Popup()->CanClose());
+    Press();
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(ProfileDatabase::GetUnlockPopupLevel(), 3);
+
+    Enter(3);
+    EXPECT_EQ(Popup(), nullptr) << "not again at the same level";
+    Enter(8);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->cardNameText->text, "Mage");
+}
+
+TEST_F(MainMenu, PlayMovesTheOnboardingOnResetsTheMatchMoneyAndStartsTheMatch) {
+    const struct {
+        std::int32_t level, step, stepAfter;
+    } cases[] = {{3, 2, -1}, {4, 2, 2}, {2, 1, 2}, {6, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " step " + std::to_string(c.step));
+        ProfileDatabase::SetUnlockPopupLevel(c.level);  // no greeting in the way
+        MainMenuController& menu = Enter(c.level, c.step);
+        ProfileDatabase::SetMoneyInGameCount(40);
+        Seconds(0.6);  // the play button has risen into place
+        ASSERT_TRUE(UIAutomation::IsClickable(*menu.playButton->gameObject()));
+        ASSERT_TRUE(UIAutomation::Click(*menu.playButton->gameObject()));
+        Frames(2);
+        EXPECT_EQ(ProfileDatabase::GetOnboardingStep(), c.stepAfter);
+        EXPECT_EQ(ProfileDatabase::GetMoneyInGameCount(), 0);
+        EXPECT_EQ(DataState::gameState, GameState::IN_GAME);
+    }
+}
+
+}  // namespace

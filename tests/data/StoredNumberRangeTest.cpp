@@ -9,6 +9,7 @@
 
 #include "battle/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -51,6 +52,17 @@ TEST_F(StoredNumberRange, StoredValuesReadWithinTheirRange) {
         Store().SetInt(c.key, c.stored);
         EXPECT_EQ(c.get(), c.read) << c.key << " holding " << c.stored;
     }
+}
+
+TEST_F(StoredNumberRange, ADamagedCountIsReportedOnceHoweverOftenItIsRead) {
+    platform::LogCapture log;
+    Store().SetInt("coin-count", -77);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ProfileDatabase::GetCoinCount(), 0);
+    Store().SetInt("current-level-key", -4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 1);
+    ASSERT_EQ(log.entries().size(), 2u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "coin-count -77 is out of range; using 0"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "current-level-key -4 is out of range; using 1"));
 }
 
 TEST_F(StoredNumberRange, RaisingSaturatesAtTheLimit) {

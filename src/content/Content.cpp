@@ -10,6 +10,7 @@ void RegisterContent() {
     RegisterProjectileTemplates();
     RegisterHeroTemplates();
     RegisterPopupTemplates();
+    RegisterUpgradeTemplates();
     RegisterBackgroundTemplates();
     RegisterLoadingScene();
     RegisterLevelScenes();

@@ -23,6 +23,7 @@ void RegisterMonsterTemplates();
 void RegisterParticleTemplates();
 void RegisterPopupTemplates();
 void RegisterProjectileTemplates();
+void RegisterUpgradeTemplates();
 
 // A part of the scrolling landscape in a theme (1 to 5), under parent; with no manager.
 platform::GameObject* BackgroundPart(int theme, platform::Transform* parent);

@@ -146,8 +146,10 @@ void BuildMainMenu(Transform* canvas) {
                                      "Images/button-orange", "PLAY", 110);
     menu.playButton = play->GetComponent<platform::Button>();
 
-    menu.heroContent = TabContent("Hero Content", c, "HEROES");
-    menu.upgradeContent = TabContent("Upgrade Content", c, "UPGRADES");
+    menu.heroContent = TabContent("Hero Content", c, "");
+    BuildDeckTab(&menu.heroContent->transform());
+    menu.upgradeContent = TabContent("Upgrade Content", c, "");
+    BuildUpgradeTab(&menu.upgradeContent->transform());
     menu.rankContent = TabContent("Rank Content", c, "RANKING");
     for (auto* tab : {menu.heroContent.get(), menu.upgradeContent.get(), menu.rankContent.get()}) tab->SetActive(false);
 

@@ -11,6 +11,11 @@ void BuildMainMenu(Transform* canvas);
 void BuildWinMenu(Transform* canvas);
 void BuildLoseMenu(Transform* canvas);
 
+// The main menu's tab contents, each filling the content object it is given (the area between
+// the profile strip and the tab bar).
+void BuildUpgradeTab(Transform* upgradeContent);
+void BuildDeckTab(Transform* heroContent);
+
 // Shared by the screens: a menu root with its content (inactive until the menu manager shows it).
 template <class TMenu>
 TMenu& MenuRoot(const std::string& name, Transform* canvas, GameObject*& content) {

@@ -10,6 +10,7 @@ void RegisterContent() {
     RegisterProjectileTemplates();
     RegisterHeroTemplates();
     RegisterPopupTemplates();
+    RegisterDeckTemplates();
     RegisterUpgradeTemplates();
     RegisterBackgroundTemplates();
     RegisterLoadingScene();

@@ -14,6 +14,7 @@ void RegisterContent();
 // One per content file, called by RegisterContent.
 void RegisterBackgroundTemplates();
 void RegisterBattleParticleTemplates();
+void RegisterDeckTemplates();
 void RegisterDemoScene();
 void RegisterHeroTemplates();
 void RegisterLevelScenes();

@@ -35,8 +35,12 @@ void HeroController::Start() { RefreshHealth(); }
 
 void HeroController::SetData(const Hero& hero) {
     _currentHero = hero;
-    _cooldown = hero.cooldown;
+    _cooldown = SweepCycle(hero.cooldown, ProfileDatabase::GetUpgradeAttackSpeed());
     _periodAction = platform::Time::time();
+}
+
+float HeroController::SweepCycle(float cooldown, std::int32_t attackSpeedStages) {
+    return cooldown / (1.f + ATTACK_SPEED_PER_STAGE * float(std::max(attackSpeedStages, 0)));
 }
 
 void HeroController::RefreshHealth() {

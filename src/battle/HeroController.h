@@ -11,6 +11,8 @@
 //  - After ResumeCooldown the cycle starts from its beginning: no slot fires before the edge
 //    reaches it again.
 //  - Health is 100 plus the bought health upgrade; the card's own health is not used in battle.
+//  - The bought attack-speed stages shorten the sweep: one cycle lasts the card's cooldown divided
+//    by (1 + 0.02 per stage), read when the hero is set up (14 stages make it 28 % faster).
 #include <functional>
 #include <vector>
 
@@ -28,6 +30,10 @@ class SlotController;
 
 class HeroController : public platform::Behaviour {
 public:
+    static constexpr float ATTACK_SPEED_PER_STAGE = 0.02f;
+    // The sweep's cycle for a card cooldown and a number of attack-speed stages (0 below 0).
+    static float SweepCycle(float cooldown, std::int32_t attackSpeedStages);
+
     // The indicator's sweep, in the hero's local z: it starts at FADE_START_Z and moves FADE_TRAVEL
     // over a cycle while its length grows to FADE_LENGTH.
     static constexpr float FADE_START_Z = -34.f;

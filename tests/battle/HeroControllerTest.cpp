@@ -86,6 +86,21 @@ TEST_F(HeroTest, EveryTemplateLightsItsSlotsOncePerCycleInIndexOrderAtEvenMoment
     }
 }
 
+TEST_F(HeroTest, BoughtAttackSpeedStagesShortenTheSweep) {
+    EXPECT_FLOAT_EQ(HeroController::SweepCycle(1.4f, 0), 1.4f);
+    EXPECT_FLOAT_EQ(HeroController::SweepCycle(1.4f, 14), 1.4f / 1.28f);
+    EXPECT_FLOAT_EQ(HeroController::SweepCycle(1.4f, -5), 1.4f) << "a damaged count slows nothing";
+
+    ProfileDatabase::SetUpgradeAttackSpeed(14);
+    cart->swayAmount = 0;
+    HeroController& hero = AddHero(HeroType::ARCHER);
+    Step();
+    const double cycle = hero.GetCurrentHero().cooldown / 1.28;
+    const std::vector<Lighting> lit = Sweep(hero, cycle + 0.5 * kFrame, Begin(hero));
+    ASSERT_EQ(lit.size(), 4u) << "the whole row fires within the shorter cycle";
+    EXPECT_NEAR(lit[3].at, 7.0 / 8.0 * cycle, kFrame + 1e-4);
+}
+
 TEST_F(HeroTest, TheIndicatorGrowsAndMovesWithTheSweep) {
     HeroController& hero = AddHero(HeroType::ASSASSIN);
     const double cooldown = hero.GetCurrentHero().cooldown;

@@ -104,8 +104,10 @@ GameObject* CardInfoTemplate(Transform* parent) {
     CardFaces(*card, &icon, &level, &name);
     popup.iconImage = icon;
     level->transform().parent()->gameObject()->SetActive(false);  // the popup's own labels say it
-    name->gameObject()->SetActive(false);
-    name->transform().parent()->Find("Name Plate")->gameObject()->SetActive(false);
+    // The card's plate carries the authored card kind instead of the name said above it.
+    popup.rarityText = name;
+    name->text = "HERO CARD";
+    name->fontSize = 34;
 
     popup.descriptionText = LabelObject("Description", p, {0.5f, 0.5f}, {0, -110}, {800, 110}, "", 40, kMuted);
     platform::Text* value = nullptr;

@@ -80,6 +80,7 @@ void DeckMenuController::CreateCard(HeroType cardType, bool isInDeck) {
     if (!card) return;
     card->SetIsInDeck(isInDeck);
     card->SetData(cardType, false);
+    made->name = card->GetHeroData().GetHeroName();  // scripts reach each card by its hero
     (isInDeck ? _decks : _collections).emplace_back(card);
 }
 

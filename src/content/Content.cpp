@@ -11,6 +11,7 @@ void RegisterContent() {
     RegisterHeroTemplates();
     RegisterPopupTemplates();
     RegisterDeckTemplates();
+    RegisterProfileTemplates();
     RegisterUpgradeTemplates();
     RegisterBackgroundTemplates();
     RegisterLoadingScene();

@@ -23,6 +23,7 @@ void RegisterMaterials();
 void RegisterMonsterTemplates();
 void RegisterParticleTemplates();
 void RegisterPopupTemplates();
+void RegisterProfileTemplates();
 void RegisterProjectileTemplates();
 void RegisterUpgradeTemplates();
 

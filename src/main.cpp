@@ -1,5 +1,6 @@
 // Cartguard's entry point: the game hands its content to the engine, then the engine runs.
 #include "battle/DeveloperStart.h"
+#include "battle/FocusPause.h"
 #include "battle/Loadout.h"
 #include "content/Content.h"
 #include "platform/app/Main.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
     content::RegisterContent();
     Loadout::RegisterOption();
     DeveloperStart::RegisterOptions();
+    FocusPause::Install();
     return platform::RunMain(argc, argv);
 }

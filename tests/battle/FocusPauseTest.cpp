@@ -1,0 +1,63 @@
+// A match pauses while the window is away and goes on when it is back, leaving alone a pause the
+// game made itself.
+#include <gtest/gtest.h>
+
+#include "battle/DataState.h"
+#include "battle/FocusPause.h"
+#include "battle/GameManager.h"
+#include "battle/LevelDatabase.h"
+#include "battle/LevelHelpers.h"
+#include "data/ProfileDatabase.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Application.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class FocusPauseTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LevelHelpers::ResetInstance();
+        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
+        DataState::gameState = GameState::MAIN_MENU;
+        Load("Level1");
+        Frames(1);
+        game = FindObjectOfType<GameManager>();
+    }
+    void TearDown() override {
+        FocusPause::OnAway(false);
+        Application::ClearListeners();
+        EngineTest::TearDown();
+        LevelHelpers::ResetInstance();
+    }
+    GameManager* game = nullptr;
+};
+
+TEST_F(FocusPauseTest, AMatchPausesWhileAwayAndGoesOnWhenBack) {
+    FocusPause::Install();
+    FocusPause::OnAway(true);
+    EXPECT_FALSE(game->IsGamePaused()) << "in the menu there is nothing to pause";
+
+    DataState::gameState = GameState::IN_GAME;
+    Application::NotifyFocus(false);
+    EXPECT_TRUE(game->IsGamePaused());
+    Application::NotifyPause(true);  // minimised as well: still one pause
+    Application::NotifyPause(false);
+    EXPECT_FALSE(game->IsGamePaused());
+    Application::NotifyFocus(true);
+    EXPECT_FALSE(game->IsGamePaused());
+}
+
+TEST_F(FocusPauseTest, APauseOfTheGamesOwnIsLeftAsItWas) {
+    DataState::gameState = GameState::IN_GAME;
+    game->PauseGame();  // the ability choice is open
+    FocusPause::OnAway(true);
+    FocusPause::OnAway(false);
+    EXPECT_TRUE(game->IsGamePaused());
+    EXPECT_FALSE(FocusPause::PausedByFocus());
+}
+
+}  // namespace

@@ -12,22 +12,14 @@
 #include "battle/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/GameBinary.h"
+#include "support/LevelScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::WavesOf;
 using testing_support::RunGame;
 using testing_support::Slurp;
-
-// The number of waves of a level, from the level table (on a store of its own).
-int WavesOf(int level) {
-    platform::KeyValueStore::SetCurrent(platform::MakeMemoryStore());
-    LevelDatabase::SetCurrentLevel(level);
-    LevelHelpers::ResetInstance();
-    const int waves = int(LevelHelpers::GetDataLevel()->waves.size());
-    LevelHelpers::ResetInstance();
-    return waves;
-}
 
 class AutoPlay : public ::testing::Test {
 protected:

@@ -10,28 +10,23 @@
 #include "data/ProfileDatabase.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Application.h"
-#include "support/EngineFixture.h"
+#include "support/LevelScene.h"
 
 using namespace platform;
 
 namespace {
 
-class FocusPauseTest : public testing_support::EngineTest {
+class FocusPauseTest : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        LevelHelpers::ResetInstance();
-        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
-        DataState::gameState = GameState::MAIN_MENU;
-        Load("Level1");
-        Frames(1);
+        LevelSceneTest::SetUp();
+        EnterLevelScene(1);
         game = FindObjectOfType<GameManager>();
     }
     void TearDown() override {
         FocusPause::OnAway(false);
         Application::ClearListeners();
-        EngineTest::TearDown();
-        LevelHelpers::ResetInstance();
+        LevelSceneTest::TearDown();
     }
     GameManager* game = nullptr;
 };

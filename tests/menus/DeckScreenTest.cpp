@@ -24,30 +24,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
-#include "support/EngineFixture.h"
+#include "support/LevelScene.h"
 
 using namespace platform;
 
 namespace {
 
-class DeckScreen : public testing_support::EngineTest {
+class DeckScreen : public testing_support::LevelSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LevelHelpers::ResetInstance();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        LevelHelpers::ResetInstance();
-    }
     // The main menu at this level with the hero tab open.
     DeckMenuController& Enter(std::int32_t level) {
-        LevelDatabase::SetCurrentLevel(level);
-        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
         ProfileDatabase::SetUnlockPopupLevel(level);
-        DataState::gameState = GameState::MAIN_MENU;
-        Load("Level1");
-        Frames(1);
+        EnterLevelScene(level);
         menu = FindObjectOfType<MainMenuController>(true);
         menu->ShowHeroTabContent();
         Frames(1);

@@ -13,19 +13,12 @@
 #include "battle/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/GameBinary.h"
+#include "support/LevelScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int WavesOf(int level) {
-    platform::KeyValueStore::SetCurrent(platform::MakeMemoryStore());
-    LevelDatabase::SetCurrentLevel(level);
-    LevelHelpers::ResetInstance();
-    const int waves = int(LevelHelpers::GetDataLevel()->waves.size());
-    LevelHelpers::ResetInstance();
-    return waves;
-}
+using testing_support::WavesOf;
 
 // The first component of that type in a scene dump.
 nlohmann::json Component(const nlohmann::json& dump, const std::string& type) {

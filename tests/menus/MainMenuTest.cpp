@@ -20,29 +20,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
-#include "support/EngineFixture.h"
+#include "support/LevelScene.h"
 
 using namespace platform;
 
 namespace {
 
-class MainMenu : public testing_support::EngineTest {
+class MainMenu : public testing_support::LevelSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LevelHelpers::ResetInstance();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        LevelHelpers::ResetInstance();
-    }
     // The level scene as a returning player sees it after a match.
     MainMenuController& Enter(std::int32_t level, std::int32_t step = ProfileDatabase::ONBOARDING_STEP_FINISHED) {
-        LevelDatabase::SetCurrentLevel(level);
-        ProfileDatabase::SetOnboardingStep(step);
-        DataState::gameState = GameState::MAIN_MENU;
-        Load("Level1");
-        Frames(1);
+        EnterLevelScene(level, step);
         return *FindObjectOfType<MainMenuController>(true);
     }
     static UnlockHeroPopupController* Popup() { return FindObjectOfType<UnlockHeroPopupController>(); }

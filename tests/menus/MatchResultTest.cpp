@@ -21,34 +21,28 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/LevelScene.h"
 
 using namespace platform;
 
 namespace {
 
-class MatchResult : public testing_support::EngineTest {
+class MatchResult : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        LevelHelpers::ResetInstance();
+        LevelSceneTest::SetUp();
         auto kit = std::make_unique<RecordingPublisherKit>();
         publisher = kit.get();
         PublisherKit::SetCurrent(std::move(kit));
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        LevelSceneTest::TearDown();
         PublisherKit::SetCurrent(nullptr);
-        LevelHelpers::ResetInstance();
     }
     // A level scene for this profile, past its first frame, in a match.
     void Enter(std::int32_t level, std::int32_t step, std::int32_t trophies) {
-        LevelDatabase::SetCurrentLevel(level);
-        ProfileDatabase::SetOnboardingStep(step);
         ProfileDatabase::SetTrophiesCount(trophies);
-        DataState::gameState = GameState::MAIN_MENU;
-        Load("Level1");
-        Frames(1);
+        EnterLevelScene(level, step);
         DataState::gameState = GameState::IN_GAME;
         game = FindObjectOfType<GameManager>();
         ASSERT_NE(game, nullptr);

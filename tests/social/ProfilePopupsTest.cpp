@@ -26,28 +26,20 @@
 #include "social/InputProfileNamePopup.h"
 #include "social/ProfilePopupController.h"
 #include "social/SettingsPopupController.h"
-#include "support/EngineFixture.h"
+#include "support/LevelScene.h"
 
 using namespace platform;
 
 namespace {
 
-class ProfilePopups : public testing_support::EngineTest {
+class ProfilePopups : public testing_support::LevelSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LevelHelpers::ResetInstance();
-        LevelDatabase::SetCurrentLevel(12);
-        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
-    }
     void TearDown() override {
-        EngineTest::TearDown();
-        LevelHelpers::ResetInstance();
+        LevelSceneTest::TearDown();
         Input::keyboardCaptured = false;
     }
     MainMenuController& Enter() {
-        DataState::gameState = GameState::MAIN_MENU;
-        Load("Level1");
+        EnterLevelScene(12);
         Seconds(0.7);  // the menu's entry has played
         return *FindObjectOfType<MainMenuController>(true);
     }

@@ -117,7 +117,7 @@ void Header(UpgradeMenuController& menu, Transform* parent) {
     GameObject* header = UIObject("Header", parent, {0, 1}, {1, 1}, {0, 0}, {0, kHeaderHeight}, {0.5f, 1});
     AddImage(*header, "", kBand);  // takes the taps over the track's top
     Transform* h = &header->transform();
-    Picture("Icon", h, {-290, -4}, {96, 96}, "Images/Tab/upgrade");
+    Picture("Icon", h, {-225, -4}, {96, 96}, "Images/Tab/upgrade");
     LabelObject("Title", h, {0.5f, 0.5f}, {0, 30}, {520, 50}, "UPGRADES", 38, kCream);
     menu.levelText = LabelObject("Level", h, {0.5f, 0.5f}, {0, -22}, {520, 80}, "LEVEL 1", 66, kGold);
     GameObject* edge = UIObject("Edge", h, {0, 0}, {1, 0}, {0, 0}, {0, 8}, {0.5f, 1});
@@ -138,10 +138,11 @@ void Footer(UpgradeMenuController& menu, Transform* parent) {
     menu.buyButton = &button;
     Transform* b = &buy->transform();
     // A little above the middle: the button art's lip takes the lower part.
-    LabelObject("Label", b, {0.5f, 0.5f}, {-140, 12}, {320, 110}, "UPGRADE", 66, Color::white());
-    Picture("Coin", b, {78, 12}, {86, 86}, "Images/icon-coin");
-    GameObject* price = UIObject("Price", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {215, 12}, {180, 100});
-    menu.priceText = &AddText(*price, "0", 64, Color::white(), platform::TextAnchor::MiddleLeft);
+    LabelObject("Label", b, {0.5f, 0.5f}, {-150, 12}, {320, 110}, "UPGRADE", 66, Color::white());
+    Picture("Coin", b, {52, 12}, {86, 86}, "Images/icon-coin");
+    GameObject* price = UIObject("Price", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {205, 12}, {210, 100});
+    menu.priceText = &AddText(*price, "0", 62, Color::white(), platform::TextAnchor::MiddleLeft);
+    menu.priceText->horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;  // six digits at the end
     menu.priceText->raycastTarget = false;
 }
 

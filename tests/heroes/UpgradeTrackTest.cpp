@@ -7,11 +7,8 @@
 #include <string>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
 #include "battle/HealthBarController.h"
 #include "battle/HeroController.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/UpgradeButton.h"
 #include "heroes/UpgradeMenuController.h"
@@ -27,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScene.h"
 
 using namespace platform;
 using Look = UpgradeMenuItemController::Look;
@@ -35,25 +33,13 @@ namespace {
 
 constexpr int kItems = UpgradeMenuController::ITEM_COUNT;
 
-class UpgradeTrack : public testing_support::EngineTest {
+class UpgradeTrack : public testing_support::LevelSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LevelHelpers::ResetInstance();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        LevelHelpers::ResetInstance();
-    }
     // The main menu of a returning player, the upgrade tab opened by a tap and its scroll over.
     UpgradeMenuController& Open(std::int32_t coins, std::optional<std::int32_t> stage = std::nullopt) {
         ProfileDatabase::SetCoinCount(coins);
         if (stage) ProfileDatabase::SetUpgradeLevel(*stage);
-        LevelDatabase::SetCurrentLevel(12);
-        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
-        DataState::gameState = GameState::MAIN_MENU;
-        Load("Level1");
-        Frames(1);
+        EnterLevelScene(12);
         auto* tabs = FindObjectOfType<TabManager>();
         EXPECT_TRUE(tabs && UIAutomation::Click(*tabs->GetTabController(TabType::UPGRADE)->gameObject()));
         Frames(2);

@@ -26,6 +26,7 @@ platform::Text* CounterPill(const std::string& name, Transform* parent, Vector2 
     GameObject* text = UIObject("Count", &pill->transform(), {0, 0}, {1, 1}, {28, 0}, {-70, 0});
     platform::Text& label = AddText(*text, "0", 48, textColor);
     label.raycastTarget = false;
+    label.horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;  // a long count stays on one line
     return &label;
 }
 

@@ -4,11 +4,13 @@
 #include "battle/Loadout.h"
 #include "content/Content.h"
 #include "platform/app/Main.h"
+#include "sound/GameSounds.h"
 
 int main(int argc, char** argv) {
     content::RegisterContent();
     Loadout::RegisterOption();
     DeveloperStart::RegisterOptions();
+    GameSounds::Register();
     FocusPause::Install();
     return platform::RunMain(argc, argv);
 }

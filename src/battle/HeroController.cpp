@@ -20,6 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "sound/GameSounds.h"
 
 using platform::Vector3;
 
@@ -110,6 +111,7 @@ void HeroController::ThrowProjectile(const AbilityListPtr& abilities) {
     MonsterController* target = GetClosestMonsterController();
     if (!target || !abilities) return;
     _target = &target->transform();
+    GameSounds::PlayShot(_currentHero.heroType);
 
     int n = 1;
     for (const auto& ability : *abilities)
@@ -143,6 +145,7 @@ MonsterController* HeroController::GetClosestMonsterController() const {
 // --- damage and death ------------------------------------------------------------------------------
 
 void HeroController::TakeDamage(float damage) {
+    GameSounds::Play(SoundId::HERO_HIT);
     Vector3 at = transform().position();
     at.x += platform::Random::Range(-3.f, 3.f);
     at.z += platform::Random::Range(-3.f, 3.f);
@@ -152,6 +155,7 @@ void HeroController::TakeDamage(float damage) {
     bar->TakeDamage(damage, [this] {
         if (_isDead) return;
         _isDead = true;
+        GameSounds::Play(SoundId::HERO_DEATH);
         DieAnimation([this] {
             if (CartController* cart = _cartController.get()) cart->RemoveHero(this);
         });

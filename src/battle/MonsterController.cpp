@@ -26,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "sound/GameSounds.h"
 
 
 using platform::Ease;
@@ -211,6 +212,7 @@ void MonsterController::EndHitFlash() {
 void MonsterController::DieAnimation(std::function<void()> onEnd) {
     if (_isDie) return;
     _isDie = true;
+    GameSounds::Play(SoundId::MONSTER_DEATH);
     if (platform::Collider* collider = _collider.get()) collider->enabled = false;  // projectiles pass now
     _speed = 0;
     _dieSequence.Kill();

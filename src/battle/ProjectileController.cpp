@@ -26,6 +26,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "sound/GameSounds.h"
 
 using platform::Vector3;
 
@@ -158,6 +159,7 @@ void ProjectileController::OnTriggerEnter(platform::Collider& other) {
 }
 
 void ProjectileController::Hit(MonsterController& monster) {
+    GameSounds::Play(SoundId::MONSTER_HIT);
     monster.TakeDamage(_damage);
     if (GameManager* gm = gameObject()->scene().FindObjectOfType<GameManager>(true))
         gm->PlayHaptic(platform::HapticTypes::LightImpact);

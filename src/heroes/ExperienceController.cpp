@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "sound/GameSounds.h"
 
 namespace {
 constexpr float kChoiceDelay = 0.5f;
@@ -64,6 +65,7 @@ platform::Routine ExperienceController::ProcessQueue() {
 void ExperienceController::LevelUp() {
     _xpToNextLevel = _baseXPToLevelUp + _xpIncreasePerLevel * float(_currentLevel);
     _currentLevel += 1;
+    GameSounds::Play(SoundId::LEVEL_UP);
     UpdateUIInstant();
     StartRoutine(OpenChoiceAfterLevelUp());
 }

@@ -10,6 +10,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "sound/GameSounds.h"
 
 using platform::TransformTweens;
 
@@ -22,6 +23,7 @@ void LinkController::AddLink(SlotController* current, SlotController* previous) 
     _previousSlotController = previous;
     if (_isPlaced) return;
     _isPlaced = true;
+    GameSounds::Play(SoundId::LINK_FORMED);
 
     platform::Transform& front = current->transform();
     platform::Transform& rear = previous->transform();

@@ -23,6 +23,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "sound/GameSounds.h"
 
 namespace {
 constexpr float kPulseScale = 1.2f;
@@ -178,6 +179,7 @@ void SlotController::OnPointerUp() {
         if (!_isShowAddIcon) return;
         SetAbility(offer);
     }
+    GameSounds::Play(SoundId::ABILITY_PLACED);
     manager->SetChosenAbilty(_currentAbility);
     manager->HidePanel();
     HideAddIcon();

@@ -13,6 +13,7 @@
 #include "platform/services/PublisherKit.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "sound/GameSounds.h"
 
 void LoseMenuController::Awake() {
     if (platform::Button* button = retryButton.get()) button->onClick.AddListener([this] { OnRetry(); });
@@ -22,6 +23,7 @@ void LoseMenuController::Awake() {
 void LoseMenuController::Lose() {
     if (DataState::gameState == GameState::LOSE) return;
     DataState::gameState = GameState::LOSE;
+    GameSounds::Play(SoundId::LOSE);
     const std::int32_t trophies = ProfileDatabase::GetTrophiesCount();
 
     auto* game = platform::FindObjectOfType<GameManager>();

@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/PublisherKit.h"
 #include "platform/ui/Button.h"
+#include "sound/GameSounds.h"
 
 void WinMenuController::Awake() {
     if (platform::Button* button = continueButton.get()) button->onClick.AddListener([this] { OnContinue(); });
@@ -23,6 +24,7 @@ void WinMenuController::Awake() {
 void WinMenuController::Win() {
     if (DataState::gameState == GameState::WIN) return;
     DataState::gameState = GameState::WIN;
+    GameSounds::Play(SoundId::WIN);
     const std::int32_t trophiesBefore = ProfileDatabase::GetTrophiesCount();
     LevelDatabase::RaiseCurrentLevel();
     const std::int32_t level = LevelDatabase::GetCurrentLevel();

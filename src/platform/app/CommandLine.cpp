@@ -77,6 +77,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--script") o.script = value();
         else if (a == "--window") ParseWindow(value(), o);
         else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--audio-file") {
+            o.audioFile = value();
+            if (o.audioFile->empty()) throw CommandLineError("--audio-file takes a file, not an empty string");
+        }
         else if (a == "--at") { o.screenshotAt = ParseSeconds(a, value()); atGiven = true; }
         else if (const GameOption* game = GameOptions::Find(a)) {
             const std::string v = game->takesValue ? value() : std::string();
@@ -89,6 +93,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (atGiven && !o.screenshot) throw CommandLineError("--at goes with --screenshot FILE");
     if (o.script && !o.headless) throw CommandLineError("--script runs headless: add --headless");
+    if (o.audioFile && !o.headless) throw CommandLineError("--audio-file records a headless run: add --headless");
     if (o.seconds && !o.headless) throw CommandLineError("--seconds runs headless: add --headless");
     return o;
 }
@@ -96,7 +101,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage() {
     std::string usage = "Usage:\n"
            "  cartguard [--window WxH] [--data-dir DIR] [--seed N] [--scene NAME] [game options below]\n"
-           "  cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE [--at S]] [options above]\n"
+           "  cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE [--at S]] [--audio-file FILE]\n"
+           "             [options above]\n"
            "  cartguard reminders [--deliver] [--data-dir DIR]\n"
            "\n"
            "  --headless         no window, fixed 1/60 s steps, as fast as the machine goes\n"
@@ -107,6 +113,7 @@ std::string Usage() {
            "  --script FILE      drive a headless run (see the README for the commands)\n"
            "  --window WxH       window size, or the screen size of a headless run (default 540x960)\n"
            "  --screenshot FILE  write a PNG of the screen at --at seconds (default 0: the first frame)\n"
+           "  --audio-file FILE  write the run's sound (music and effects, mixed) as a 16-bit stereo 44.1 kHz WAV\n"
            "  reminders          list the pending reminders; --deliver posts the due ones\n";
     for (const GameOption& game : GameOptions::All()) {
         std::string left = game.takesValue ? game.flag + " " + game.valueName : game.flag;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line.
 //   cartguard [--window WxH] [--data-dir D] [--seed N] [--scene NAME]
-//   cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE --at S] [--window WxH] ...
+//   cartguard --headless [--seconds S] [--script FILE] [--screenshot FILE --at S] [--audio-file FILE] [--window WxH] ...
 //   cartguard reminders [--deliver]
 #include <cstdint>
 #include <optional>
@@ -29,6 +29,7 @@ struct Options {
     int windowHeight = 960;
     std::optional<std::string> screenshot;
     double screenshotAt = 0;
+    std::optional<std::string> audioFile;  // headless: the run's mixed sound, written as WAV at its end
     bool deliver = false;  // reminders --deliver
     // The game's own options given (GameOptions.h), in command-line order, already checked.
     std::vector<std::pair<std::string, std::string>> gameOptions;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -60,6 +61,7 @@ nlohmann::json DumpScene(Scene& scene) {
     nlohmann::json objects = nlohmann::json::array();
     for (GameObject* root : scene.GetRootGameObjects()) DumpObject(*root, objects);
     out["objects"] = std::move(objects);
+    out["audio"] = Audio::Describe();
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The headless runner's inspection output: the active scene (every object with its components'
-// public state) and the store (every key with its kind and value), as JSON.
+// public state, and the sound's state under "audio", see Audio.h) and the store (every key with
+// its kind and value), as JSON.
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/audio/Audio.h"
 #include "platform/app/GameOptions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/Window.h"
@@ -64,6 +65,8 @@ int RunHeadless(const Options& options) {
     // Software drawing is most of a headless frame's cost: only the frames written out are drawn.
     Renderer::SetDrawOnDemand(true);
 
+    // Headless runs are silent unless asked to record: no device is ever opened here.
+    Audio::Start(options.audioFile ? AudioOutput::File : AudioOutput::None);
     const std::string first = FirstScene(options);
     if (!SceneManager::LoadSceneNow(first)) return 1;
 
@@ -88,6 +91,7 @@ int RunHeadless(const Options& options) {
         if ((runner && runner->NeedsPixelsAfterThisFrame()) || (options.screenshot && !shotTaken && frame >= shotFrame))
             Renderer::RequestFrame();
         FrameLoop::Step(kStep);
+        Audio::Update(kStep);
         if (options.screenshot && !shotTaken && frame >= shotFrame) {
             shotTaken = true;
             if (!Renderer::SaveScreenshot(*options.screenshot)) exitCode = 1;
@@ -95,12 +99,16 @@ int RunHeadless(const Options& options) {
     }
     SceneManager::UnloadAll();
     Renderer::Shutdown();
+    // Like a screenshot, a recording that cannot be written fails the run.
+    if (options.audioFile && !Audio::WriteRecording(*options.audioFile)) exitCode = 1;
+    Audio::Shutdown();
     return exitCode;
 }
 
 int RunWindowed(const Options& options) {
     Window window;
     if (!window.Open(Application::productName(), options.windowWidth, options.windowHeight)) return 1;
+    Audio::Start(AudioOutput::Device);
     if (!SceneManager::LoadSceneNow(FirstScene(options))) return 1;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -111,8 +119,10 @@ int RunWindowed(const Options& options) {
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
         FrameLoop::Step(dt);
+        Audio::Update(dt);
     }
     SceneManager::UnloadAll();
+    Audio::Shutdown();
     window.Close();
     return 0;
 }

@@ -9,6 +9,7 @@ void Button::OnPointerUp(PointerEventData&) {}
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
+    onAnyClick.Invoke(*this);
     onClick.Invoke();
 }
 

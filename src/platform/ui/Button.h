@@ -13,6 +13,9 @@ namespace platform {
 class Button : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     UIEvent<> onClick;
+    // Raised on every click of any button, just before that button's onClick (the game's tap
+    // sound listens here). Process-wide: a listener stays until removed.
+    static inline UIEvent<Button&> onAnyClick;
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

@@ -1,0 +1,82 @@
+#include "tutorial/ClickActionController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "tutorial/HandTutorialPointerController.h"
+
+namespace {
+constexpr float POINTER_DURATION = 0.5f;
+constexpr float POINTER_OFFSET = 0.02f;  // share of the screen's width and height
+}  // namespace
+
+platform::Vector3 ClickActionController::GetUIElementCenter(const platform::RectTransform& rectTransform) {
+    const auto corners = rectTransform.GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+bool ClickActionController::IsStillPossible() const {
+    const platform::Transform* target = targetButton.get();
+    if (!target || !target->gameObject()->activeInHierarchy()) return false;
+    const platform::Button* button = target->gameObject()->GetComponent<platform::Button>();
+    return !button || button->interactable;
+}
+
+void ClickActionController::StartAction() {
+    if (!targetButton) {
+        FailStart("ClickActionController: Aucun bouton assigné !");
+        return;
+    }
+    if (!StartBase()) return;
+    StopListening();  // a restart of the same step listens once
+    _button = targetButton->gameObject()->GetComponent<platform::Button>();
+    if (HandTutorialPointerController* hand = Hand()) {
+        hand->Show();
+        AnimatePointer();
+    }
+    if (platform::Button* button = _button.get()) {
+        const platform::Handle<ClickActionController> self(this);
+        _listener = button->onClick.AddListener([self] {
+            if (ClickActionController* action = self.get()) action->OnActionCompleted();
+        });
+    }
+}
+
+void ClickActionController::AnimatePointer() {
+    HandTutorialPointerController* hand = Hand();
+    platform::Transform* target = targetButton.get();
+    if (!hand || !target) return;
+    const auto* rect = dynamic_cast<const platform::RectTransform*>(target);
+    const platform::Vector3 goal = rect ? GetUIElementCenter(*rect) : ScreenPointOf(target->position());
+    const platform::Vector3 offset(platform::Screen::width() * POINTER_OFFSET,
+                                   platform::Screen::height() * POINTER_OFFSET, 0.f);
+    handAnimation.Kill();
+    hand->FacePoint(goal);
+    hand->transform().SetPosition(goal + offset);
+    const platform::Handle<HandTutorialPointerController> handHandle(hand);
+    handAnimation = platform::TransformTweens::Move(hand->transform(), goal, POINTER_DURATION)
+                        .SetLoops(-1, platform::LoopType::Yoyo)
+                        .SetEase(platform::Ease::InOutSine)
+                        .OnUpdate(this, [handHandle] {
+                            if (HandTutorialPointerController* h = handHandle.get()) h->Show();
+                        });
+}
+
+void ClickActionController::OnActionCompleted() {
+    TutorialActionController::OnActionCompleted();
+    if (HandTutorialPointerController* hand = Hand()) {
+        handAnimation.Kill(false);
+        hand->Hide();
+    }
+    StopListening();
+}
+
+void ClickActionController::StopListening() {
+    if (_listener == 0) return;
+    if (platform::Button* button = _button.get()) button->onClick.RemoveListener(_listener);
+    _listener = 0;
+}
+
+void ClickActionController::OnDestroy() { StopListening(); }

@@ -1,0 +1,63 @@
+#include "tutorial/TutorialActionController.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "menus/TimerController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "tutorial/HandTutorialPointerController.h"
+#include "tutorial/TutorialController.h"
+
+void TutorialActionController::Awake() { Tutorial(); }
+
+TutorialController* TutorialActionController::Tutorial() {
+    if (!_tutorialController) _tutorialController = gameObject()->scene().FindObjectOfType<TutorialController>(true);
+    return _tutorialController.get();
+}
+
+HandTutorialPointerController* TutorialActionController::Hand() {
+    TutorialController* tutorial = Tutorial();
+    return tutorial ? tutorial->handPointer.get() : nullptr;
+}
+
+bool TutorialActionController::StartBase() {
+    _actionStarted = true;
+    if (!IsStillPossible()) {
+        platform::Debug::Log(fmt::format("Action {0} ({1}) n'est plus possible : passée.", actionIndex, KindName()));
+        OnActionCompleted();
+        return false;
+    }
+    if (auto* timer = gameObject()->scene().FindObjectOfType<TimerController>()) timer->PauseTimer();
+    return true;
+}
+
+void TutorialActionController::StartAction() { StartBase(); }
+
+void TutorialActionController::FailStart(const std::string& error) {
+    _startFailed = true;
+    platform::Debug::LogError(error);
+}
+
+void TutorialActionController::OnActionCompleted() {
+    IsActionCompleted = true;
+    if (auto* timer = gameObject()->scene().FindObjectOfType<TimerController>()) timer->ResumeTimer();
+}
+
+platform::Vector3 TutorialActionController::ScreenPointOf(const platform::Vector3& world) {
+    platform::Camera* camera = platform::Camera::main();
+    const platform::Vector3 p = camera ? camera->WorldToScreenPoint(world) : world;
+    return {p.x, p.y, 0.f};
+}
+
+void TutorialActionController::Describe(nlohmann::json& out) const {
+    Behaviour::Describe(out);
+    out["actionIndex"] = actionIndex;
+    out["kind"] = KindName();
+    out["started"] = _actionStarted;
+    out["completed"] = IsActionCompleted;
+    if (_startFailed) out["startFailed"] = true;
+}

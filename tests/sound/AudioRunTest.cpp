@@ -1,8 +1,8 @@
 // The real binary records its sound: a headless run with --audio-file writes a WAV exactly as
-// long as the run, with the music in it when the player's save has music on and silence when it
-// has music and effects off; with effects off a match full of shots plays no effect at all. An
-// audio file that cannot be written fails the run like a screenshot, and the option needs
-// --headless.
+// long as the run (the same bytes for the same seed), with the music in it when the player's save
+// has music on and silence when it has music and effects off; with effects off a match full of
+// shots plays no effect at all. An audio file that cannot be written fails the run like a
+// screenshot, and the option needs --headless.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,6 +64,10 @@ TEST_F(AudioRun, MusicOnIsRecordedForTheWholeRun) {
     int peak = 0;
     for (std::int16_t s : sound.samples) peak = std::max(peak, std::abs(int(s)));
     EXPECT_LT(peak, 32767) << "no clipping";
+    // The same seed gives the same file, byte for byte.
+    const fs::path again = dir / "again.wav";
+    ASSERT_EQ(RunGame("--headless --seed 2 --seconds 3 --audio-file " + again.string() + Data()), 0);
+    EXPECT_TRUE(Slurp(again) == Slurp(wav));
 }
 
 TEST_F(AudioRun, MusicAndEffectsOffRecordSilence) {

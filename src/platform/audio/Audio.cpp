@@ -204,6 +204,7 @@ nlohmann::json Audio::Describe() {
     out["music"] = s.mixer.currentMusic();
     out["musicEnabled"] = s.mixer.musicEnabled();
     out["effectsEnabled"] = s.mixer.effectsEnabled();
+    out["seconds"] = double(s.mixer.mixedFrames()) / AudioFormat::SAMPLE_RATE;
     out["played"] = nlohmann::json::object();
     for (const auto& [name, count] : s.mixer.played()) out["played"][name] = count;
     out["dropped"] = nlohmann::json::object();

@@ -65,7 +65,8 @@ public:
     static const SoundBuffer& recording();
     static bool WriteRecording(const std::string& path);
 
-    // {"output", "music", "musicEnabled", "effectsEnabled", "played": {name: count}, "dropped": {...}}
+    // {"output", "music", "musicEnabled", "effectsEnabled", "seconds" (mixed so far),
+    //  "played": {name: count}, "dropped": {name: count}}
     static nlohmann::json Describe();
 
     // Back to the state of a fresh process: no output, no sounds, no listeners, both groups on.

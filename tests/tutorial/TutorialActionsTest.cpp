@@ -161,6 +161,27 @@ TEST_F(TutorialActions, ThePanelMovesOutOfTheWayOfAPointInTheUpperHalf) {
     EXPECT_TRUE(Center(low).y < bottom);
 }
 
+TEST_F(TutorialActions, TheHandTurnsAwayFromTheEdgeItWouldLeaveAndStillPointsAtTheTarget) {
+    struct Case {
+        const char* name;
+        Vector2 position;  // canvas units from the centre
+        Vector3 scale;
+    };
+    int index = 0;
+    for (const Case c : {Case{"Middle", {0, 0}, {1, 1, 1}}, Case{"Right", {450, 0}, {-1, 1, 1}},
+                         Case{"Bottom", {0, -880}, {1, -1, 1}}, Case{"Corner", {450, -880}, {-1, -1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        Button& target = MakeButton(c.name, c.position);
+        auto& click = AddAction<ClickActionController>(index);
+        click.targetButton = &target.transform();
+        tutorial->SetCurrentActionIndex(index++);
+        tutorial->OnStart();
+        Seconds(0.5);
+        EXPECT_EQ(Hand().transform().localScale(), c.scale);
+        EXPECT_LT(glm::distance(Hand().transform().position(), Center(target)), 0.5f);
+    }
+}
+
 TEST_F(TutorialActions, ADragWithTextStepEndsHalfASecondAfterItIsValidatedOnce) {
     Button& from = MakeButton("From", {-300, -300});
     Button& to = MakeButton("To", {300, -300});

@@ -26,7 +26,9 @@ using platform::TextAnchor;
 const Color kMuted = Color::FromHex("#cdbfe3");
 const Color kSection = Color::FromHex("#1d153099");
 constexpr Vector2 kCardSize{900, 340};
-constexpr Vector2 kRowSize{980, 128};
+// Both boards lay their rows out at this width, so a row is filled at the size it is shown at.
+constexpr Vector2 kRowSize{856, 128};
+constexpr float kListWidth = kRowSize.x + 24.f;
 constexpr float kRowSpacing = 12.f;
 
 platform::Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -124,9 +126,8 @@ GameObject* RowTemplate(Transform* parent) {
     AddImage(*badge, "Images/Social/position-badge").raycastTarget = false;
     controller.positionText = &AddText(*UIFill("Label", &badge->transform()), "# 1", 42, kCream);
     controller.icon = Picture("Icon", r, {0, 0.5f}, {232, 4}, {104, 104}, "");
-    controller.pseudoText = LeftLabel("Name", r, {0, 0.5f}, {300, 4}, {410, 70}, "", 46, Color::white());
+    controller.pseudoText = LeftLabel("Name", r, {0, 0.5f}, {292, 4}, {300, 70}, "", 46, Color::white());
     controller.pseudoText->richText = false;  // a name is shown as it was written
-    controller.pseudoText->horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;
     GameObject* pill = UIObject("Trophies", r, {1, 0.5f}, {1, 0.5f}, {-140, 4}, {236, 80});
     AddImage(*pill, "", Color::FromHex("#2b1d2e8c")).raycastTarget = false;
     Picture("Trophy Icon", &pill->transform(), {0, 0.5f}, {34, 2}, {76, 76}, "Images/icon-trophy");
@@ -172,7 +173,7 @@ GameObject* LeaderboardPopup(Transform* parent) {
     AddImage(*panel, "Images/panel");
     Transform* p = &panel->transform();
     // Narrow enough that the lifted row, 1.2 times as wide, stays on the screen.
-    LeagueAndRows(board, p, -190, 265, 40, 880);
+    LeagueAndRows(board, p, -190, 265, 40, kListWidth);
 
     GameObject* ribbon = UIObject("Title Line", p, {0.5f, 1}, {0.5f, 1}, {0, 30}, {900, 220});
     AddImage(*ribbon, "Images/ribbon-gold").raycastTarget = false;
@@ -192,13 +193,13 @@ GameObject* LeaderboardPopup(Transform* parent) {
 
 void BuildRankTab(Transform* rankContent) {
     // Under the tab's own heading.
-    GameObject* root = UIObject("Leaderboard", rankContent, {0, 0}, {1, 1}, {0, -75}, {-40, -170});
+    GameObject* root = UIObject("Leaderboard", rankContent, {0, 0}, {1, 1}, {0, -75}, {-120, -170});
     root->AddComponent<LeaderboardController>();
     auto& board = root->AddComponent<LeaderboardPopupController>();
     board.pseudosPool = PseudoPool::Default();
     board.content = Rect(root);
     AddImage(*root, "Images/panel").raycastTarget = false;
-    LeagueAndRows(board, &root->transform(), -80, 150, 36, kRowSize.x - 20);
+    LeagueAndRows(board, &root->transform(), -80, 150, 36, kListWidth);
 }
 
 void RegisterSocialTemplates() {

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "social/NameLabel.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void RowLeaderboardController::SetData(LeaderboardPlayer leaderboardPlayer) {
     const LeaderboardPlayer& p = _leaderboardPlayer;
     if (platform::Text* t = positionText.get()) t->text = fmt::format("# {0}", p.position);
     if (platform::Text* t = pseudoText.get()) {
-        t->richText = false;
-        t->text = p.pseudo;
+        if (_pseudoFontSize == 0) _pseudoFontSize = t->fontSize;
+        name_label::Show(*t, p.pseudo, _pseudoFontSize);
     }
     if (platform::Text* t = tropheeCountText.get()) t->text = fmt::format("{0}", p.trophies);
 

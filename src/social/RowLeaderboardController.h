@@ -3,7 +3,8 @@
 // the profile icon, and a background tinted blue for the player and red for everyone else.
 //
 // Contracts of SetData:
-//  - The name is shown as plain text (rich text off): a stored name may hold anything.
+//  - The name is shown as plain text (rich text off): a stored name may hold anything. A long
+//    name shrinks to keep within its label (NameLabel.h).
 //  - The icon text is read as a whole decimal number and only 0..8 show an icon
 //    ("Images/ProfileIcon/<n>"). Any other text (empty, out of range, signs or trailing
 //    characters, a path) shows no icon at all - the picture is switched off rather than left as a
@@ -48,4 +49,5 @@ private:
     const platform::Color _playerColor{13.f / 255.f, 137.f / 255.f, 229.f / 255.f, 1.f};
     const platform::Color _opponentColor{255.f / 255.f, 50.f / 255.f, 56.f / 255.f, 1.f};
     LeaderboardPlayer _leaderboardPlayer;
+    int _pseudoFontSize = 0;  // the name label's authored size, taken at the first SetData
 };

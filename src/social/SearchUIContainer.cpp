@@ -8,13 +8,14 @@
 #include "data/RankHelpers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "social/NameLabel.h"
 
 void SearchUIContainer::SetData(SearchContainerData searchContainerData) {
     _searchContainerData = std::move(searchContainerData);
     const SearchContainerData& data = _searchContainerData;
     if (platform::Text* t = pseudo.get()) {
-        t->richText = false;
-        t->text = data.pseudo;
+        if (_pseudoFontSize == 0) _pseudoFontSize = t->fontSize;
+        name_label::Show(*t, data.pseudo, _pseudoFontSize);
     }
     if (platform::Text* t = trophy.get()) t->text = fmt::format("{0}", data.trophyCount);
     if (platform::Image* i = icon.get()) i->sprite = ProfileIconHelpers::GetSpriteByIconIndex(data.iconIndex);

@@ -4,7 +4,8 @@
 //
 // Contracts of SetData: the record is kept (GetSearchContainerData) and every assigned label and
 // picture is filled from it; an unassigned titleRank is skipped. The name is shown as plain text
-// (the label's rich text is turned off), since a player's name may hold anything.
+// (the label's rich text is turned off), since a player's name may hold anything, and shrinks to
+// keep within its label when long (NameLabel.h).
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "social/SearchContainerData.h"
@@ -29,4 +30,5 @@ public:
 
 private:
     SearchContainerData _searchContainerData;
+    int _pseudoFontSize = 0;  // the name label's authored size, taken at the first SetData
 };

@@ -221,6 +221,21 @@ TEST_F(Leaderboard, ARowShowsOnlyIconTextsZeroToEightAndReportsEachBadTextOnce) 
     EXPECT_EQ(row.container->color, (Color{13.f / 255.f, 137.f / 255.f, 229.f / 255.f, 1.f}));
 }
 
+TEST_F(Leaderboard, ALongNameShrinksToKeepWithinItsLabelAndAShortOneKeepsItsSize) {
+    GameObject* made = Resources::Instantiate(RowLeaderboardController::TEMPLATE_PATH, &canvas->transform());
+    auto& row = *made->GetComponent<RowLeaderboardController>();
+    Text& name = *row.pseudoText;
+    const int authored = name.fontSize;
+    const float width = name.rectTransform()->rect().width;
+    row.SetData(LeaderboardPlayer("Sniffles_The_Bold", "1", 1, 3, false));
+    EXPECT_LT(name.fontSize, authored);
+    EXPECT_LE(name.preferredWidth(), width);
+    row.SetData(LeaderboardPlayer("Kip", "1", 1, 3, false));
+    EXPECT_EQ(name.fontSize, authored) << "a row filled again starts from the authored size";
+    row.SetData(LeaderboardPlayer(std::string(80, 'W'), "1", 1, 3, false));
+    EXPECT_GE(name.fontSize, static_cast<int>(authored * 0.6f)) << "never smaller than 60 %";
+}
+
 TEST_F(Leaderboard, TheTabScrollsThePlayersRowToTheMiddleOfTheList) {
     const struct {
         std::int32_t trophies;

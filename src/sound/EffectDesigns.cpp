@@ -70,6 +70,7 @@ Signal ArcherShot() {
     Signal s = Pluck(196.f, 0.26f, 0.7f, 0.22f, 0xa11u);
     At(s, Sweep(Wave::Triangle, 340.f, 250.f, 0.08f, {0.001f, 0.06f, 0.f, 0.02f}), 0.0, 0.3f);
     At(s, Puff(0.22f, {0.02f, 0.15f, 0.f, 0.05f}, 6000.f, 1200.f, 500.f, 0xa12u), 0.01, 0.6f);
+    LowPass(s, 8000.f);  // the string's bright pluck without a hiss above it
     return s;
 }
 

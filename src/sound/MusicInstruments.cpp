@@ -27,7 +27,8 @@ Signal Bell(int midi, float seconds) {
     t.duration = seconds;
     t.amplitude = 0.5f;
     t.fmRatio = 3.5f;
-    t.fmIndex = 1.8f;
+    // High bells get a gentler index: their upper sidebands would otherwise pass the top of the band.
+    t.fmIndex = 1.8f * std::min(1.f, 1200.f / t.frequency);
     t.fmIndexEnd = 0.1f;
     t.envelope = {0.003f, seconds * 0.8f, 0.f, 0.1f};
     return Render(t);

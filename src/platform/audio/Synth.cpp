@@ -92,24 +92,6 @@ EnvelopeRun::EnvelopeRun(const Envelope& e, std::size_t frames) {
     _releaseFactor = _releaseFrames > 0 ? std::exp(-3.f / float(_releaseFrames)) : 0.f;
 }
 
-float EnvelopeRun::Next() {
-    const std::size_t i = _at++;
-    if (i >= _frames) return 0.f;
-    if (i < _noteOff) {
-        if (i < _attackFrames) _level = float(i) / float(_attackFrames);
-        else {
-            _level = _sustain + (1.f - _sustain) * _decay;
-            _decay *= _decayFactor;
-        }
-        return _level;
-    }
-    const std::size_t r = i - _noteOff;
-    if (r == 0) _release = 1.f;
-    const float v = _level * (1.f - float(r) / float(_releaseFrames)) * _release;
-    _release *= _releaseFactor;
-    return v;
-}
-
 Signal Render(const Tone& tone) {
     const std::size_t n = Frames(tone.duration);
     Signal out(n);

@@ -93,6 +93,26 @@ private:
     float _sustain = 0.f, _decayFactor = 0.f, _releaseFactor = 0.f;
     float _level = 0.f, _decay = 1.f, _release = 1.f;
 };
+
+// Inline: it runs once per sample of every note.
+inline float EnvelopeRun::Next() {
+    const std::size_t i = _at++;
+    if (i >= _frames) return 0.f;
+    if (i < _noteOff) {
+        if (i < _attackFrames) _level = float(i) / float(_attackFrames);
+        else {
+            _level = _sustain + (1.f - _sustain) * _decay;
+            _decay *= _decayFactor;
+        }
+        return _level;
+    }
+    const std::size_t r = i - _noteOff;
+    if (r == 0) _release = 1.f;
+    const float v = _level * (1.f - float(r) / float(_releaseFrames)) * _release;
+    _release *= _releaseFactor;
+    return v;
+}
+
 void ApplyEnvelope(Signal& signal, const Envelope& envelope);
 // One-pole filters (6 dB per octave). The swept forms glide exponentially from start to end.
 void LowPass(Signal& signal, float cutoffHz);

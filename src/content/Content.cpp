@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/SocialScreens.h"
+
 namespace content {
 
 void RegisterContent() {
@@ -12,6 +14,7 @@ void RegisterContent() {
     RegisterPopupTemplates();
     RegisterDeckTemplates();
     RegisterProfileTemplates();
+    RegisterSocialTemplates();
     RegisterUpgradeTemplates();
     RegisterBackgroundTemplates();
     RegisterLoadingScene();

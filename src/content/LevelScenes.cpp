@@ -17,6 +17,7 @@
 #include "content/ContentKit.h"
 #include "content/MenuScreens.h"
 #include "content/SceneArt.h"
+#include "content/TutorialOverlay.h"
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
 #include "effects/Quit.h"
@@ -78,6 +79,7 @@ void BuildMenus() {
     BuildWinMenu(root);
     BuildLoseMenu(root);
     BuildChoicePanel(root);
+    BuildTutorialOverlay(root);  // above everything else
 }
 
 void BuildLevel(platform::Scene& scene, int sceneNumber) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/MenuScreens.h"
+#include "content/SocialScreens.h"
 #include "menus/ArenaController.h"
 #include "menus/MainMenuController.h"
 #include "menus/TabController.h"
@@ -145,16 +146,19 @@ void BuildMainMenu(Transform* canvas) {
     GameObject* play = CaptionButton("Play", &battle->transform(), {0.5f, -0.25f}, {0, 150}, {620, 220},
                                      "Images/button-orange", "PLAY", 110);
     menu.playButton = play->GetComponent<platform::Button>();
+    BuildFindOpponentButton(&battle->transform(), {0.5f, 0.f}, {0, 345});
 
     menu.heroContent = TabContent("Hero Content", c, "");
     BuildDeckTab(&menu.heroContent->transform());
     menu.upgradeContent = TabContent("Upgrade Content", c, "");
     BuildUpgradeTab(&menu.upgradeContent->transform());
     menu.rankContent = TabContent("Rank Content", c, "RANKING");
+    BuildRankTab(&menu.rankContent->transform());
     for (auto* tab : {menu.heroContent.get(), menu.upgradeContent.get(), menu.rankContent.get()}) tab->SetActive(false);
 
     ProfileStrip(menu, c);
     TabBar(c);
+    BuildSearchOverlay(c);  // over the whole menu, tab bar included
 }
 
 }  // namespace content

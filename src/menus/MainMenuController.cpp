@@ -18,6 +18,8 @@
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
 #include "menus/UnlockHeroPopupController.h"
+#include "social/LeaderboardPopupController.h"
+#include "social/LeaderbordDatabase.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -31,6 +33,9 @@
 void MainMenuController::Awake() {
     _menuManager = platform::FindObjectOfType<MenuManager>(true);
     _arenaController = gameObject()->GetComponentInChildren<ArenaController>(true);
+    if (!leaderboardPopupController)
+        if (platform::GameObject* rank = rankContent.get())
+            leaderboardPopupController = rank->GetComponentInChildren<LeaderboardPopupController>(true);
     if (auto* tabs = gameObject()->GetComponentInChildren<TabManager>(true))
         tabs->showTabContent = [self = platform::Handle<MainMenuController>(this)](TabType type) {
             if (MainMenuController* menu = self.get()) menu->ShowTabContent(type);
@@ -134,7 +139,10 @@ void MainMenuController::ShowOnly(platform::GameObject* shown) {
 void MainMenuController::ShowBattleTabContent() { ShowOnly(battleContent.get()); }
 void MainMenuController::ShowHeroTabContent() { ShowOnly(heroContent.get()); }
 void MainMenuController::ShowUpgradeTabContent() { ShowOnly(upgradeContent.get()); }
-void MainMenuController::ShowRankTabContent() { ShowOnly(rankContent.get()); }
+void MainMenuController::ShowRankTabContent() {
+    ShowOnly(rankContent.get());
+    if (LeaderboardPopupController* board = leaderboardPopupController.get()) board->OnShow(true);
+}
 
 void MainMenuController::ShowTabContent(TabType type) {
     switch (type) {
@@ -149,7 +157,17 @@ void MainMenuController::ShowTabContent(TabType type) {
 
 void MainMenuController::ShowLeaderboardPopup() {
     if (LevelDatabase::GetCurrentLevel() < Constants::RANKING_TAB_LEVEL_UNLOCK) return;
-    // The board and its popup come with the leaderboard; until then nothing is due.
+    if (LeaderbordDatabase::GetPlayerTrophies() == ProfileDatabase::GetTrophiesCount()) return;  // unchanged
+    if (PopupController* old = _leaderboardPopupController.get()) platform::Destroy(old->gameObject());
+    platform::GameObject* made = platform::Resources::Instantiate(LEADERBOARD_POPUP_PATH, content.get());
+    _leaderboardPopupController = made ? made->GetComponent<PopupController>() : nullptr;
+    // Opened once the frame is over: the popup builds its rows when it opens.
+    if (_leaderboardPopupController) StartRoutine(OpenAtEndOfFrame(_leaderboardPopupController));
+}
+
+platform::Routine MainMenuController::OpenAtEndOfFrame(platform::Handle<PopupController> popup) {
+    co_await platform::EndOfFrame{};
+    if (PopupController* p = popup.get()) p->Open();
 }
 
 void MainMenuController::OnChangeArena(std::int32_t nextArenaIndex) {

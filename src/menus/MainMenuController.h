@@ -8,7 +8,9 @@
 //    and badge, name as plain text, icon). Then, if a hero card unlocks at exactly the current
 //    level (the soldier at 3, the mage at 8, ...) and the stored unlock-popup level is below it,
 //    the unlock popup comes once; closing it stores the level. Otherwise, and after that popup,
-//    the leaderboard popup follows when it is due (ShowLeaderboardPopup).
+//    the leaderboard popup follows when it is due (ShowLeaderboardPopup: from level 10, when the
+//    trophies differ from those the board was last built with; opened one frame later).
+//  - The rank tab shows the embedded board, built anew each time the tab is chosen.
 //  - OnPlay: step 2 at level 3 finishes the onboarding, then step 1 becomes 2; the match money
 //    is reset and the HUD starts the match (state IN_GAME; the menu manager swaps the menus).
 //  - Show: the play button settles at the bottom centre (both anchors to (0.5, 0) from 0.35 s
@@ -32,6 +34,7 @@ class Text;
 }  // namespace platform
 
 class ArenaController;
+class LeaderboardPopupController;
 class MenuManager;
 class PopupController;
 class TabManager;
@@ -58,6 +61,8 @@ public:
     platform::Handle<platform::Text> profileNameText;
     platform::Handle<platform::Image> profileIcon;
     platform::Handle<platform::Image> badgeRank;
+    // The board embedded in the rank tab (found in rankContent when not set).
+    platform::Handle<LeaderboardPopupController> leaderboardPopupController;
 
     void Awake() override;
     void Start() override;
@@ -84,9 +89,11 @@ private:
     bool GreetHeroUnlockedAt(std::int32_t lockLevel, std::function<void()> onClose);
     // Replaces the popup kept in `kept` by a new instance of `path` under the content.
     void ReplacePopup(platform::Handle<PopupController>& kept, const std::string& path);
+    platform::Routine OpenAtEndOfFrame(platform::Handle<PopupController> popup);
 
     platform::Handle<MenuManager> _menuManager;
     platform::Handle<ArenaController> _arenaController;
     platform::Handle<PopupController> _settingsPopupController;
     platform::Handle<PopupController> _profilePopupController;
+    platform::Handle<PopupController> _leaderboardPopupController;
 };

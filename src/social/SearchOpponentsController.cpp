@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "social/PseudoPool.h"
 #include "social/SearchUIContainer.h"
+#include "sound/GameSounds.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ platform::Routine SearchOpponentsController::Searching() {
 
 void SearchOpponentsController::OnFound() {
     _found = true;
+    GameSounds::Play(SoundId::OPPONENT_FOUND);
     if (platform::Text* t = titleText.get()) t->text = FOUND_TITLE;
     if (platform::Button* b = cancelButton.get()) b->gameObject()->SetActive(false);
     SetScale(opponentNotFoundContainer.get(), 0.f);

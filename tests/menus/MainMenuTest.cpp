@@ -13,6 +13,9 @@
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
 #include "menus/UnlockHeroPopupController.h"
+#include "social/LeaderboardPopupController.h"
+#include "social/LeaderbordDatabase.h"
+#include "social/RowLeaderboardController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -124,6 +127,35 @@ TEST_F(MainMenu, PlayMovesTheOnboardingOnResetsTheMatchMoneyAndStartsTheMatch) {
         EXPECT_EQ(ProfileDatabase::GetMoneyInGameCount(), 0);
         EXPECT_EQ(DataState::gameState, GameState::IN_GAME);
     }
+}
+
+TEST_F(MainMenu, TheLeaderboardPopupComesAfterATrophyChangeAndTheRankTabShowsTheBoard) {
+    const struct {
+        std::int32_t level, trophies, boardTrophies;
+        bool popup;
+    } cases[] = {{12, 30, 20, true}, {12, 30, 30, false}, {9, 30, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " trophies " + std::to_string(c.trophies));
+        ProfileDatabase::SetTrophiesCount(c.trophies);
+        LeaderbordDatabase::SetPlayerTrophies(c.boardTrophies);
+        Enter(c.level);
+        // The board of the rank tab is not the popup: count the popup's own objects.
+        auto popups = [&] {
+            int n = 0;
+            for (auto* board : scene().FindObjectsOfType<LeaderboardPopupController>(true))
+                n += board->gameObject()->name == "Leaderboard Popup" ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(popups(), c.popup ? 1 : 0);
+        Seconds(0.3);  // opened after the frame, then its opening animation
+        EXPECT_EQ(LeaderbordDatabase::GetPlayerTrophies(), c.popup ? c.trophies : c.boardTrophies)
+            << "an opened popup builds the board for the new trophies";
+    }
+    MainMenuController& menu = Enter(12);
+    menu.ShowRankTabContent();
+    Frames(2);
+    ASSERT_NE(menu.leaderboardPopupController.get(), nullptr);
+    EXPECT_GT(menu.rankContent->GetComponentsInChildren<RowLeaderboardController>().size(), 0u);
 }
 
 }  // namespace

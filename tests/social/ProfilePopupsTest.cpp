@@ -23,6 +23,7 @@
 #include "platform/ui/UIAutomation.h"
 #include "platform/ui/UIInput.h"
 #include "social/IconChild.h"
+#include "social/LeaderbordDatabase.h"
 #include "social/InputProfileNamePopup.h"
 #include "social/ProfilePopupController.h"
 #include "social/SettingsPopupController.h"
@@ -63,6 +64,7 @@ TEST_F(ProfilePopups, StatisticsAndWinRates) {
     for (int i = 0; i < 3; ++i) ProfileDatabase::AddVictory();
     ProfileDatabase::AddDefeat();
     ProfileDatabase::SetTrophiesCount(27);
+    LeaderbordDatabase::SetPlayerTrophies(27);  // the board is up to date: no popup in the way
     ProfileDatabase::SetHighestTrophiesCount(40);
     ProfileDatabase::SetProfileName("<i>Moss</i>");
     ProfilePopupController* popup = OpenProfile(Enter());

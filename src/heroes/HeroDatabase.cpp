@@ -1,7 +1,10 @@
 #include "heroes/HeroDatabase.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "data/RangeWarning.h"
 #include "heroes/HeroHelpers.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -10,7 +13,11 @@ std::string HeroDatabase::CardLevelKey(HeroType heroType) {
 }
 
 std::int32_t HeroDatabase::GetCardLevel(HeroType heroType) {
-    return platform::KeyValueStore::Current().GetInt(CardLevelKey(heroType), 1);
+    const std::string key = CardLevelKey(heroType);
+    const std::int32_t stored = platform::KeyValueStore::Current().GetInt(key, MIN_CARD_LEVEL);
+    const std::int32_t level = std::clamp(stored, MIN_CARD_LEVEL, MAX_CARD_LEVEL);
+    if (level != stored) WarnOutOfRangeOnce(key, stored, level);
+    return level;
 }
 
 void HeroDatabase::SetCardLevel(HeroType heroType, std::int32_t level) {

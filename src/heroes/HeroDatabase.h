@@ -15,6 +15,11 @@ public:
     // "hero-level-{0}" with the card index.
     static std::string CardLevelKey(HeroType heroType);
 
+    static constexpr std::int32_t MIN_CARD_LEVEL = 1;
+    static constexpr std::int32_t MAX_CARD_LEVEL = 10;
+
+    // Within MIN_CARD_LEVEL and MAX_CARD_LEVEL whatever the save holds (a damaged level is used
+    // at the nearest end and reported once), so a card's damage and health never overflow.
     static std::int32_t GetCardLevel(HeroType heroType);
     static void SetCardLevel(HeroType heroType, std::int32_t level);
     // A stored index outside the cards throws ArgumentOutOfRangeError (nothing writes one).

@@ -11,6 +11,7 @@
 //    rebuilds the deck screen; the popup then follows the new card object of its hero.
 //  - Use shows the hero in the replace panel, puts the deck screen into replace mode and closes.
 #include "heroes/Hero.h"
+#include "heroes/HeroDatabase.h"
 #include "heroes/HeroHelpers.h"
 #include "menus/PopupController.h"
 
@@ -25,7 +26,7 @@ class UpgradeButton;
 class CardInfoPopup : public PopupController {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Popup/CardInfoPopup";
-    static constexpr std::int32_t MAX_LEVEL = 10;
+    static constexpr std::int32_t MAX_LEVEL = HeroDatabase::MAX_CARD_LEVEL;
 
     platform::Handle<platform::Button> useButton;
     platform::Handle<UpgradeButton> levelUpButton;

@@ -9,6 +9,7 @@
 
 #include "battle/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "heroes/HeroDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -32,6 +33,7 @@ TEST_F(StoredNumberRange, StoredValuesReadWithinTheirRange) {
         std::int32_t stored;
         std::int32_t read;
     };
+    const auto soldierLevel = [] { return HeroDatabase::GetCardLevel(HeroType::SOLDIER); };
     const Case cases[] = {
         {"current-level-key", LevelDatabase::GetCurrentLevel, kMin, 1},
         {"current-level-key", LevelDatabase::GetCurrentLevel, -3, 1},
@@ -47,6 +49,9 @@ TEST_F(StoredNumberRange, StoredValuesReadWithinTheirRange) {
         {"defeats-count", P::GetDefeatsCount, kMin, 0},
         {"defeats-count", P::GetDefeatsCount, kMax, kMax},
         {"gem-count", P::GetGemCount, -5, -5},  // gems are kept as stored; spending checks the balance
+        {"hero-level-1", soldierLevel, kMax, 10},
+        {"hero-level-1", soldierLevel, 0, 1},
+        {"hero-level-1", soldierLevel, 7, 7},
     };
     for (const Case& c : cases) {
         Store().SetInt(c.key, c.stored);

@@ -16,6 +16,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 
 namespace {
@@ -113,9 +115,16 @@ void MonsterSpawnersController::ReleaseMonster(const Wave& wave) {
 
 // --- the tutorial hook ---------------------------------------------------------------------------
 
-// The first guided match stops here once for the tutorial; the hook takes effect when the
-// tutorial sequencer joins the level scene. Until then no attempt is held back.
-bool MonsterSpawnersController::RunTutorialHook(GameManager&) { return false; }
+// The first guided match stops here once, when the tutorial stands at its linking lesson: the
+// battle pauses and the tutorial moves on; the monster held back comes with a later attempt.
+bool MonsterSpawnersController::RunTutorialHook(GameManager& gameManager) {
+    TutorialController* tutorial = tutorial_hooks::FirstMatchAt({9});
+    if (!tutorial) return false;
+    _indexForTutorial += 1;
+    gameManager.PauseGame();
+    tutorial_hooks::Advance(*tutorial);
+    return true;
+}
 
 // --- the next-wave step and the win check -------------------------------------------------------
 

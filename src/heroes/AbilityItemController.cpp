@@ -15,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -113,6 +115,7 @@ void AbilityItemController::SetData(const Hero& hero) {
 }
 
 void AbilityItemController::OnSelect() {
+    if (TutorialController* tutorial = tutorial_hooks::FirstMatchAt({1})) tutorial_hooks::Advance(*tutorial);
     AbilityManager* manager = Manager();
     if (_currentAbility)
         if (platform::Image* background = containerImage.get())

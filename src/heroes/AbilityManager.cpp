@@ -1,3 +1,4 @@
+#include <array>
 #include "heroes/AbilityManager.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ void AbilityManager::Update() {
 // --- opening and closing ---------------------------------------------------------------------------
 
 void AbilityManager::ShowPanel(bool isFirstTime) {
-    // The tutorial's steps join here once the tutorial exists.
+    if (TutorialController* tutorial = tutorial_hooks::FirstMatchAt({0, 3, 6})) tutorial_hooks::Advance(*tutorial);
     if (!isFirstTime) {
         if (auto* hud = gameObject()->scene().FindObjectOfType<InGameMenuController>(true)) hud->AddMoney(LEVEL_UP_MONEY);
         if (RerollController* reroll = rerollController.get()) reroll->RefreshButtonState();
@@ -122,8 +125,11 @@ void AbilityManager::LoadAbilityItems() {
         if (!card) continue;
         const bool hasOffer = p < drawn.size();
         if (tutorialMatch) {
-            // The first match's fixed offers join here once the tutorial exists.
-            if (hasOffer) card->SetData(AbilityHelpers::GetAbilityData(drawn[p]->abilityType, drawn[p]->upgradeLevel));
+            // The guided first match offers fixed cards at its three choices; otherwise the draw.
+            if (const auto fixed = TutorialOffer(p))
+                card->SetData(AbilityHelpers::GetAbilityData(*fixed, 1));
+            else if (hasOffer)
+                card->SetData(AbilityHelpers::GetAbilityData(drawn[p]->abilityType, drawn[p]->upgradeLevel));
             continue;
         }
         if (heroCard >= 0 && level == 3) {
@@ -179,4 +185,16 @@ void AbilityManager::Describe(nlohmann::json& out) const {
     for (const AbilityPtr& a : _chosenAbilities) chosen.push_back({{"type", a->name}, {"level", a->upgradeLevel}});
     out["chosen"] = chosen;
     out["heroOffered"] = _heroChosen ? _heroChosen->GetHeroName() : "";
+}
+
+std::optional<AbilityType> AbilityManager::TutorialOffer(std::size_t position) {
+    using A = AbilityType;
+    TutorialController* tutorial = tutorial_hooks::Sequencer();
+    if (!tutorial || position > 2) return std::nullopt;
+    switch (tutorial->GetCurrentActionIndex()) {
+        case 0: return std::array{A::FIRE, A::FROST, A::ELECTRIC}[position];
+        case 2: return std::array{A::ELECTRIC, A::EXPLOSIVE, A::FROST}[position];
+        case 5: return std::array{A::FIRE, A::KNOCKBACK, A::ELECTRIC}[position];
+        default: return std::nullopt;
+    }
 }

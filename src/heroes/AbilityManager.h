@@ -55,6 +55,11 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    // The guided first match's fixed offer at a card position for the tutorial's current action
+    // (0: fire, frost, electric; 2: electric, explosive, frost; 5: fire, knockback, electric), or
+    // none where the draw stands.
+    static std::optional<AbilityType> TutorialOffer(std::size_t position);
+
     std::vector<platform::Handle<AbilityItemController>> _abilityItemControllers;
     platform::Handle<AbilityItemController> _selectedAbilityItemController;
     platform::Handle<CartController> _cartController;

@@ -11,6 +11,10 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "sound/GameSounds.h"
+#include "platform/core/Scene.h"
+#include "battle/GameManager.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 using platform::TransformTweens;
 
@@ -47,9 +51,13 @@ void LinkController::AddLink(SlotController* current, SlotController* previous) 
         .SetTarget(*this);
 }
 
-// The tutorial's link step validates here once the tutorial exists.
 void LinkController::OnIconPopped() {
     if (!iconContainer) return;
+    // The guided first match's linking lesson is done once a link has popped: play goes on.
+    if (TutorialController* tutorial = tutorial_hooks::FirstMatchAt({10})) {
+        tutorial->ValidateCurrentDrag();
+        if (auto* game = platform::FindObjectOfType<GameManager>()) game->ResumeGame();
+    }
     platform::Resources::Instantiate("Prefabs/ParticleSystem/LinkParticle", &iconContainer->transform());
     TransformTweens::Scale(iconContainer->transform(), platform::Vector3(ICON_REST_SCALE), STEP_SECONDS);
 }

@@ -24,6 +24,8 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "sound/GameSounds.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 namespace {
 constexpr float kPulseScale = 1.2f;
@@ -168,7 +170,8 @@ void SlotController::OnPointerUp() {
     SlotController* target = hero ? hero->GetSlotControllerToLevelUp(*offer) : nullptr;
     if (target && target != this) return;
 
-    if (target == this) {
+    const bool upgrade = target == this;
+    if (upgrade) {
         // Every list sharing the held record sees its new level; the slot then holds a fresh one.
         _currentAbility->upgradeLevel += 1;
         SetAbility(AbilityHelpers::GetAbilityData(offer->abilityType, _currentAbility->upgradeLevel));
@@ -185,6 +188,21 @@ void SlotController::OnPointerUp() {
     HideAddIcon();
     // A placed or upgraded ability fires with its neighbours from the next sweep on.
     if (CartController* cart = manager->GetCartController()) cart->RefreshAllCombosAndLinks();
+    RunTutorialHook(upgrade);
+}
+
+void SlotController::RunTutorialHook(bool upgrade) {
+    TutorialController* tutorial = tutorial_hooks::FirstMatchAt({2, 5, 8});
+    if (!tutorial) return;
+    // The guided placements (2, 5) and the guided upgrade (8) leave no slot to tap until the
+    // tutorial says which.
+    const bool guidedUpgrade = tutorial->GetCurrentActionIndex() == 8;
+    if (upgrade == guidedUpgrade)
+        if (auto* cart = gameObject()->scene().FindObjectOfType<CartController>())
+            if (!cart->GetHeroControllers().empty())
+                if (HeroController* first = cart->GetHeroControllers().front().get()) first->DisableAllSlotsCollider(-1);
+    tutorial->ValidateClickAction();
+    tutorial_hooks::Advance(*tutorial);
 }
 
 // --- combo list ------------------------------------------------------------------------------------

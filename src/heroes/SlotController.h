@@ -88,6 +88,8 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    // The guided first match's placements and upgrade move the tutorial on.
+    void RunTutorialHook(bool upgrade);
     AbilityPtr _currentAbility;
     AbilityListPtr _comboAbilities = std::make_shared<AbilityList>();
     bool _isEnabled = false;

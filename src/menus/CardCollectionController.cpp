@@ -14,6 +14,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "data/ProfileDatabase.h"
+#include "tutorial/ClickActionController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 void CardCollectionController::Awake() {
     _deckMenuController = gameObject()->GetComponentInParent<DeckMenuController>(true);
@@ -23,17 +27,34 @@ void CardCollectionController::Awake() {
 void CardCollectionController::OnDestroy() { _shakeSequence.Kill(); }
 
 void CardCollectionController::SetData(HeroType heroType, bool isReplaced) {
-    (void)isReplaced;  // the tutorial's card hooks tell the panel's copy from the collection's
     _heroData = HeroHelpers::GetHeroData(heroType);
     if (platform::Image* icon = iconImage.get()) icon->sprite = _heroData.GetSpriteIcon(false);
     if (platform::Text* t = levelText.get()) t->text = fmt::format("LVL {0}", _heroData.upgradeLevel);
     if (platform::Text* t = nameText.get()) t->text = _heroData.displayName;
+    // The deck tour (onboarding step 2) points at the soldier in the collection and then at the
+    // archer in the deck.
+    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && tutorial_hooks::Sequencer()) {
+        if (heroType == HeroType::SOLDIER && !isReplaced)
+            StartRoutine(ClickTarget(SOLDIER_CARD_ACTION));
+        else if (heroType == HeroType::ARCHER && _isInDeck)
+            StartRoutine(ClickTarget(ARCHER_DECK_CARD_ACTION));
+    }
     _isLock = LevelDatabase::GetCurrentLevel() < _heroData.lockLevel;
     if (CardFrameController* frame = _cardFrameController.get()) frame->RefreshUI(_heroData, _isLock);
     if (platform::Button* b = button.get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] { OnClick(); });
     }
+}
+
+platform::Routine CardCollectionController::ClickTarget(std::int32_t actionIndex) {
+    if (platform::Button* b = button.get()) {
+        auto& action = b->gameObject()->AddComponent<ClickActionController>();
+        action.actionIndex = actionIndex;
+        action.targetButton = &b->transform();
+    }
+    co_await platform::EndOfFrame{};
+    if (TutorialController* tutorial = tutorial_hooks::Sequencer()) tutorial_hooks::Advance(*tutorial);
 }
 
 void CardCollectionController::OnClick() {

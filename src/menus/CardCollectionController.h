@@ -26,6 +26,9 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Card/CardCollection";
     static constexpr float SHAKE_ANGLE = 5.f;
     static constexpr float SHAKE_SECONDS = 0.25f;
+    // The deck tour's actions put on the soldier's collection card and the archer's deck card.
+    static constexpr std::int32_t SOLDIER_CARD_ACTION = 24;
+    static constexpr std::int32_t ARCHER_DECK_CARD_ACTION = 29;
 
     platform::Handle<platform::Button> button;
     platform::Handle<platform::Text> levelText;
@@ -53,6 +56,9 @@ public:
 
 private:
     void OnClick();
+    // Puts a tutorial click action with this number on the card's button, then, once the frame is
+    // over, moves the tutorial one number on and plays from there.
+    platform::Routine ClickTarget(std::int32_t actionIndex);
 
     Hero _heroData = HeroHelpers::GetHeroData(HeroType::ARCHER, 1);  // until SetData
     bool _isInDeck = false;

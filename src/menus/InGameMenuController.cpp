@@ -23,6 +23,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 void InGameMenuController::Start() {
     RefreshProfileData();
@@ -35,7 +37,10 @@ void InGameMenuController::Start() {
                 if (auto* popup = made->GetComponent<SurrenderPopup>()) popup->Open();
         });
     const auto loadout = Loadout::FromCommandLine();
-    if (ProfileDatabase::GetOnboardingStep() == 0 && !loadout) StartGame();
+    if (ProfileDatabase::GetOnboardingStep() == 0 && !loadout) {
+        if (TutorialController* tutorial = tutorial_hooks::Sequencer()) tutorial->OnStart();
+        StartGame();
+    }
     CartController* cart = platform::FindObjectOfType<CartController>();
     if (!cart) return;
     cart->OnStart();

@@ -47,7 +47,9 @@ TEST_F(TutorialSequence, AfterTheLastActionOneLookupFailsThenTheChainEndsWithBut
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(actions[i]->HasStarted()) << i;
         EXPECT_FALSE(button.enabled) << "a step without a button of its own lets none through";
-        if (i < 2) EXPECT_FALSE(actions[i + 1]->HasStarted());
+        if (i < 2) {
+            EXPECT_FALSE(actions[i + 1]->HasStarted());
+        }
         actions[i]->OnActionCompleted();
         Frames(1);
     }

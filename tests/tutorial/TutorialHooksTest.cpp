@@ -1,0 +1,97 @@
+// The game moving the tutorial at its fixed numbers, on the real level scene: the first match's
+// fixed offers and its panel, card, placement and spawner steps, the menu tours' resumption, and
+// the deck cards' click steps landing on 24.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/CartController.h"
+#include "battle/GameManager.h"
+#include "battle/HeroController.h"
+#include "battle/MonsterController.h"
+#include "battle/MonsterSpawnersController.h"
+#include "heroes/AbilityItemController.h"
+#include "heroes/AbilityManager.h"
+#include "heroes/SlotController.h"
+#include "menus/CardCollectionController.h"
+#include "menus/DeckMenuController.h"
+#include "menus/MainMenuController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "support/LevelScene.h"
+#include "tutorial/ClickActionController.h"
+#include "tutorial/TutorialController.h"
+
+using namespace platform;
+
+namespace {
+
+class TutorialHooks : public testing_support::LevelSceneTest {
+protected:
+    TutorialController& tutorial() { return *FindObjectOfType<TutorialController>(true); }
+    std::vector<AbilityType> Offers() {
+        std::vector<AbilityType> out;
+        for (const auto& card : FindObjectOfType<AbilityManager>(true)->GetAbilityItemControllers())
+            if (card && card->GetCurrentAbility()) out.push_back(card->GetCurrentAbility()->abilityType);
+        return out;
+    }
+};
+
+TEST_F(TutorialHooks, TheFirstMatchMovesTheTutorialAtItsFixedNumbers) {
+    using A = AbilityType;
+    EnterLevelScene(1, ProfileDatabase::ONBOARDING_STEP_NEW);
+    EXPECT_EQ(DataState::gameState, GameState::IN_GAME) << "a new player's match starts at once";
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 0);
+    EXPECT_EQ(Offers(), (std::vector<A>{A::FIRE, A::FROST, A::ELECTRIC}));
+
+    auto& choice = *FindObjectOfType<AbilityManager>(true);
+    choice.ShowPanel(true);
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 1) << "the level-up panel at 0";
+    AbilityItemController& fire = *choice.GetAbilityItemControllers()[0];
+    fire.OnSelect();
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 2) << "picking a card at 1";
+
+    HeroController& hero = *FindObjectOfType<CartController>()->GetHeroControllers().front();
+    SlotController& slot2 = *hero.GetSlotControllers()[2];
+    slot2.ShowAddIcon();
+    slot2.OnPointerUp();
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 3) << "the guided placement at 2";
+    ASSERT_NE(slot2.GetCurrentAbility(), nullptr);
+    for (const auto& slot : hero.GetSlotControllers()) EXPECT_FALSE(slot->IsColliderEnabled());
+    EXPECT_EQ(Offers(), (std::vector<A>{A::ELECTRIC, A::EXPLOSIVE, A::FROST})) << "drawn at 2 for the next choice";
+
+    // The linking lesson: the spawner's attempt at 9 pauses the battle instead of a monster.
+    tutorial().SetCurrentActionIndex(9);
+    auto& game = *FindObjectOfType<GameManager>();
+    game.ResumeGame();
+    const std::size_t monsters = scene().FindObjectsOfType<MonsterController>().size();
+    FindObjectOfType<MonsterSpawnersController>()->Spawn();
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 10);
+    EXPECT_TRUE(game.IsGamePaused());
+    EXPECT_EQ(scene().FindObjectsOfType<MonsterController>().size(), monsters);
+}
+
+TEST_F(TutorialHooks, TheMainMenuResumesItsToursAndTheDeckCardsLandOn24) {
+    for (const auto& [step, index] : {std::pair{1, 15}, std::pair{2, 20}}) {
+        ProfileDatabase::SetUnlockPopupLevel(3);
+        EnterLevelScene(3, step);
+        Seconds(0.7);  // the menu's entry
+        EXPECT_EQ(tutorial().GetCurrentActionIndex(), index) << "step " << step;
+    }
+    // Step 2, at the hero tab's first showing from action 22: the archer in the deck and the
+    // soldier in the collection each move the tour one number on, at the end of the frame.
+    tutorial().SetCurrentActionIndex(22);
+    auto& menu = *FindObjectOfType<MainMenuController>(true);
+    menu.ShowHeroTabContent();
+    Frames(2);
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 24);
+    auto& deck = *FindObjectOfType<DeckMenuController>();
+    std::vector<std::int32_t> numbers;
+    for (auto* action : deck.gameObject()->GetComponentsInChildren<ClickActionController>(true))
+        numbers.push_back(action->actionIndex);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{24, 29}));
+}
+
+}  // namespace

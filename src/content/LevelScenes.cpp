@@ -18,6 +18,8 @@
 #include "content/MenuScreens.h"
 #include "content/SceneArt.h"
 #include "content/TutorialOverlay.h"
+#include "data/ProfileDatabase.h"
+#include "tutorial/FirstMatchTour.h"
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
 #include "effects/Quit.h"
@@ -86,6 +88,9 @@ void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
     BuildMenus();
     scene.CreateGameObject("Back Key")->AddComponent<Quit>();
+    // The guided tour of the onboarding step the player is at.
+    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW)
+        scene.CreateGameObject("First Match Tour")->AddComponent<FirstMatchTour>();
     if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }
 

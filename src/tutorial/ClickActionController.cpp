@@ -19,7 +19,9 @@ platform::Vector3 ClickActionController::GetUIElementCenter(const platform::Rect
 
 bool ClickActionController::IsStillPossible() const {
     const platform::Transform* target = targetButton.get();
-    if (!target || !target->gameObject()->activeInHierarchy()) return false;
+    // A hidden target may be about to show (the level-up panel opens just after the tutorial
+    // moves on to its card), so only a button that cannot be pressed makes the step pointless.
+    if (!target) return false;
     const platform::Button* button = target->gameObject()->GetComponent<platform::Button>();
     return !button || button->interactable;
 }

@@ -6,7 +6,7 @@
 // The deck screen adds one at run time to a card's button object, with actionIndex and
 // targetButton set before the sequencer looks for it.
 //
-// Not possible any more (the step completes at once): the target is inactive, or its button is
+// Not possible any more (the step completes at once): the target is missing, or its button is
 // not interactable (a purchase already made, a card already placed).
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

@@ -21,7 +21,7 @@ platform::Vector3 ClickWithTextActionController::GetUIElementCenter(const platfo
 
 bool ClickWithTextActionController::IsStillPossible() const {
     const platform::Button* button = targetButton.get();
-    return button && button->gameObject()->activeInHierarchy() && button->interactable;
+    return button && button->interactable;  // a hidden target may be about to show
 }
 
 void ClickWithTextActionController::StartAction() {

@@ -4,7 +4,8 @@
 // fading out; when that fade ends the panel is hidden (unless the next step has shown its own
 // message, see TutorialController).
 //
-// Not possible any more (the step completes at once): the button is inactive or not interactable.
+// Not possible any more (the step completes at once): the button is missing or not interactable
+// (a hidden one may be about to show, so hiding alone does not count).
 #include <string>
 
 #include "platform/core/Math.h"

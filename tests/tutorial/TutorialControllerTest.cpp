@@ -243,7 +243,8 @@ TEST_F(TutorialMends, AClickThatIsNoLongerPossiblePassesAndTheChainMovesOn) {
         bool active;
     };
     int index = 0;
-    for (const Case c : {Case{"bought already", false, true}, Case{"gone", true, false}}) {
+    // A hidden target is not "gone": it may be about to show, as the level-up panel's cards do.
+    for (const Case c : {Case{"bought already", false, true}, Case{"bought already, hidden", false, false}}) {
         SCOPED_TRACE(c.name);
         Button& target = MakeButton(c.name, {0, 0}, c.interactable);
         target.gameObject()->SetActive(c.active);

@@ -20,6 +20,7 @@
 #include "content/TutorialOverlay.h"
 #include "data/ProfileDatabase.h"
 #include "tutorial/FirstMatchTour.h"
+#include "tutorial/MenuTours.h"
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
 #include "effects/Quit.h"
@@ -89,8 +90,11 @@ void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildMenus();
     scene.CreateGameObject("Back Key")->AddComponent<Quit>();
     // The guided tour of the onboarding step the player is at.
-    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW)
+    const std::int32_t step = ProfileDatabase::GetOnboardingStep();
+    if (step == ProfileDatabase::ONBOARDING_STEP_NEW)
         scene.CreateGameObject("First Match Tour")->AddComponent<FirstMatchTour>();
+    else if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE || step == ProfileDatabase::ONBOARDING_STEP_SECOND)
+        scene.CreateGameObject("Menu Tours")->AddComponent<MenuTours>();
     if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }
 

@@ -41,7 +41,7 @@ void MainMenuController::Awake() {
         tabs->showTabContent = [self = platform::Handle<MainMenuController>(this)](TabType type) {
             if (MainMenuController* menu = self.get()) menu->ShowTabContent(type);
         };
-    if (platform::Button* b = playButton.get()) b->onClick.AddListener([this] { OnPlay(); });
+    if (platform::Button* b = playButton.get()) _playListener = b->onClick.AddListener([this] { OnPlay(); });
     if (platform::Button* b = settingsButton.get()) b->onClick.AddListener([this] { OnClickSettings(); });
     if (platform::Button* b = profileButton.get()) b->onClick.AddListener([this] { OnClickProfile(); });
 }
@@ -108,8 +108,10 @@ void MainMenuController::RefreshProfileData() {
 }
 
 void MainMenuController::OnPlay() {
+    // Only its own listener goes and comes back: a listener removed during a press is not called,
+    // and the tutorial's step on this button must still hear the press.
     platform::Button* play = playButton.get();
-    if (play) play->onClick.RemoveAllListeners();
+    if (play) play->onClick.RemoveListener(_playListener);
     const std::int32_t level = LevelDatabase::GetCurrentLevel();
     if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && level == 3)
         ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
@@ -117,7 +119,7 @@ void MainMenuController::OnPlay() {
         ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_SECOND);
     ProfileDatabase::SetMoneyInGameCount(0);
     if (auto* hud = platform::FindObjectOfType<InGameMenuController>(true)) hud->StartGame();
-    if (play) play->onClick.AddListener([this] { OnPlay(); });
+    if (play) _playListener = play->onClick.AddListener([this] { OnPlay(); });
 }
 
 void MainMenuController::ReplacePopup(platform::Handle<PopupController>& kept, const std::string& path) {

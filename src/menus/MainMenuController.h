@@ -26,6 +26,7 @@
 #include <string>
 
 #include "menus/MenuController.h"
+#include "platform/ui/UIEvent.h"
 
 namespace platform {
 class Button;
@@ -96,4 +97,5 @@ private:
     platform::Handle<PopupController> _settingsPopupController;
     platform::Handle<PopupController> _profilePopupController;
     platform::Handle<PopupController> _leaderboardPopupController;
+    platform::ListenerToken _playListener = 0;
 };

@@ -66,14 +66,27 @@ platform::Routine FirstMatchTour::AddSlotSteps() {
     auto* cart = platform::FindObjectOfType<CartController>();
     HeroController* hero = cart && !cart->GetHeroControllers().empty() ? cart->GetHeroControllers().front().get() : nullptr;
     if (!hero || hero->GetSlotControllers().size() < 3) co_return;
-    auto slot = [hero](std::size_t i) { return &hero->GetSlotControllers()[i]->transform(); };
+    // By the slots' own numbers (the row's list runs in its own order).
+    auto slot = [hero](std::int32_t index) -> platform::Transform* {
+        for (const auto& s : hero->GetSlotControllers())
+            if (s && s->index == index) return &s->transform();
+        return nullptr;
+    };
     platform::GameObject& tour = *gameObject();
-    for (const auto& [number, index] : {std::pair{2, 2u}, std::pair{5, 0u}, std::pair{8, 2u}})
+    for (const auto& [number, index] : {std::pair{2, 2}, std::pair{5, 0}, std::pair{8, 2}})
         Step<ClickActionController>(tour, number).targetButton = slot(index);
     auto& drag = Step<DragWithTextActionController>(tour, 10);
     drag.startPointTransform = slot(0);
     drag.isWorldStartPoint = true;
-    drag.endPointTransform = slot(1);
+    // The drop point lies between the empty slot 1 and the fire slot, so that the explosive slot
+    // passes slot 1 and lands beside the fire one (a drop right on slot 1 would leave the order).
+    platform::Transform* empty = slot(1);
+    platform::Transform* fire = slot(2);
+    if (empty && fire) {
+        platform::GameObject* mark = platform::CreateGameObject("Link Drop Point", empty->parent());
+        mark->transform().SetPosition((empty->position() + fire->position()) * 0.5f);
+        drag.endPointTransform = &mark->transform();
+    }
     drag.isWorldEndPoint = true;
     drag.message = "Drag this red skill next to the other red one to link them!";
 }

@@ -1,6 +1,7 @@
 // The whole loop on the real binary, driven through the real buttons: a new player's first match
 // (straight from boot) won with "w", continue, the loading scene, the main menu with the new
-// level, coins and gems; play, a second win, and back at the menu the soldier's unlock greeting.
+// level, coins and gems; the upgrade tour followed to its play button, a second win, and back at
+// the menu the soldier's unlock greeting.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,11 @@ TEST(FullLoop, MenuPlayWinContinueLoadingMenu) {
                                  << "dump " << file("won1.json") << "\n"
                                  << "click Canvas/Win Menu/Content/Button\nwait 4\n"
                                  << "dump " << file("menu2.json") << "\nstore " << file("store2.json") << "\n"
+                                 // the upgrade tour, followed as the hand shows it
+                                 << "tap-screen 540 400\nwait 1.2\n"
+                                 << "click Canvas/Main Menu/Content/Tab Bar/UPGRADE\nwait 1\n"
+                                 << "click Canvas/Main Menu/Content/Upgrade Content/Upgrade Menu/Footer/Buy\nwait 1\n"
+                                 << "click Canvas/Main Menu/Content/Tab Bar/BATTLE\nwait 1\n"
                                  << "click Canvas/Main Menu/Content/Battle Content/Play\nwait 2\nkey w\nwait 1.5\n"
                                  << "click Canvas/Win Menu/Content/Button\nwait 4\n"
                                  << "dump " << file("menu3.json") << "\nstore " << file("store3.json") << "\n";
@@ -67,7 +73,8 @@ TEST(FullLoop, MenuPlayWinContinueLoadingMenu) {
 
     const auto strip3 = Component(menu3, "MainMenuController");
     EXPECT_EQ(strip3["levelText"], "LEVEL 3");
-    EXPECT_EQ(strip3["coinText"], std::to_string((w1 + w2) * 15));
+    EXPECT_EQ(strip3["coinText"], std::to_string((w1 + w2) * 15 - 60)) << "the tour bought the first stage for 60";
+    EXPECT_EQ(Stored(store3, "upgrade-level"), 2);
     EXPECT_EQ(strip3["gemText"], std::to_string((w1 + w2) * 10));
     EXPECT_EQ(Stored(store3, "onboarding-step"), 2) << "play moved the onboarding on";
     EXPECT_EQ(Stored(store3, "victories-count"), 1);

@@ -34,7 +34,8 @@ TEST(SurrenderPopup, NoCancelsAndYesLosesTheMatch) {
     fs::create_directories(dir);
     const std::string hud = "Canvas/In Game Menu/Content";
     const std::string popup = hud + "/Surrender Popup";
-    std::ofstream(dir / "s.txt") << "wait 3\nkey space\nwait 0.5\n"
+    // A returning player (the guided first match lets no other button respond).
+    std::ofstream(dir / "s.txt") << "wait 2\nclick Canvas/Main Menu/Content/Battle Content/Play\nwait 3\nkey space\nwait 0.5\n"
                                  << "click " << hud << "/Footer/Surrender\nwait 0.3\n"
                                  << "dump " << (dir / "open.json").string() << "\n"
                                  << "click " << popup << "/Content/Panel/No\nwait 0.3\n"
@@ -42,7 +43,7 @@ TEST(SurrenderPopup, NoCancelsAndYesLosesTheMatch) {
                                  << "click " << hud << "/Footer/Surrender\nwait 0.3\n"
                                  << "click " << popup << "/Content/Panel/Yes\nwait 0.5\n"
                                  << "dump " << (dir / "lost.json").string() << "\n";
-    ASSERT_EQ(testing_support::RunGame("--headless --seed 1 --data-dir " + (dir / "data").string() + " --script " +
+    ASSERT_EQ(testing_support::RunGame("--headless --seed 1 --level 1 --script " +
                                        (dir / "s.txt").string()),
               0);
     const auto open = nlohmann::json::parse(testing_support::Slurp(dir / "open.json"));

@@ -88,8 +88,9 @@ TEST_F(FirstMatchTour, FollowingTheHandLinksTwoSkillsAndThePlayGoesOn) {
     HeroController& hero = *FindObjectOfType<CartController>()->GetHeroControllers().front();
     int red = 0, linked = 0;
     for (const auto& slot : hero.GetSlotControllers()) {
-        if (const auto& ability = slot->GetCurrentAbility(); ability && ability->abilityType == AbilityType::FIRE)
+        if (const auto& ability = slot->GetCurrentAbility(); ability && ability->abilityType == AbilityType::FIRE) {
             EXPECT_EQ(ability->upgradeLevel, 2) << "the third card upgraded the first";
+        }
         if (slot->GetCurrentAbility() && slot->GetCurrentAbility()->abilityCategory == AbilityCategory::RED) ++red;
         if (slot->linkController && slot->linkController->IsPlaced()) ++linked;
     }

@@ -1,8 +1,7 @@
 #pragma once
 // The in-game HUD: starts a match (state, camera move, spawner release) and shows the wave
-// counter, the monsters still to kill and the match money.
-// Built so far: those three labels and the start of a match; the entry animation, the surrender
-// popup and the match timer come with the HUD's own work.
+// counter, the monsters still to kill and the match money. A new player's first match starts
+// from here, with the guided tour. The give-up button makes a fresh surrender popup at each press.
 #include <cstdint>
 
 #include "menus/MenuController.h"

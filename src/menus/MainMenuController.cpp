@@ -123,8 +123,6 @@ void MainMenuController::OnPlay() {
 }
 
 void MainMenuController::ReplacePopup(platform::Handle<PopupController>& kept, const std::string& path) {
-    // The settings and profile popups come with their own screens; until their templates exist
-    // the buttons open nothing.
     if (!platform::Resources::HasTemplate(path)) return;
     if (PopupController* old = kept.get()) platform::Destroy(old->gameObject());
     platform::GameObject* made = platform::Resources::Instantiate(path, content.get());

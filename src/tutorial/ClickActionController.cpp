@@ -1,16 +1,9 @@
 #include "tutorial/ClickActionController.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Screen.h"
-#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorial/HandTutorialPointerController.h"
-
-namespace {
-constexpr float POINTER_DURATION = 0.5f;
-constexpr float POINTER_OFFSET = 0.02f;  // share of the screen's width and height
-}  // namespace
 
 platform::Vector3 ClickActionController::GetUIElementCenter(const platform::RectTransform& rectTransform) {
     const auto corners = rectTransform.GetWorldCorners();
@@ -52,18 +45,8 @@ void ClickActionController::AnimatePointer() {
     if (!hand || !target) return;
     const auto* rect = dynamic_cast<const platform::RectTransform*>(target);
     const platform::Vector3 goal = rect ? GetUIElementCenter(*rect) : ScreenPointOf(target->position());
-    const platform::Vector3 offset(platform::Screen::width() * POINTER_OFFSET,
-                                   platform::Screen::height() * POINTER_OFFSET, 0.f);
     handAnimation.Kill();
-    hand->FacePoint(goal);
-    hand->transform().SetPosition(goal + offset);
-    const platform::Handle<HandTutorialPointerController> handHandle(hand);
-    handAnimation = platform::TransformTweens::Move(hand->transform(), goal, POINTER_DURATION)
-                        .SetLoops(-1, platform::LoopType::Yoyo)
-                        .SetEase(platform::Ease::InOutSine)
-                        .OnUpdate(this, [handHandle] {
-                            if (HandTutorialPointerController* h = handHandle.get()) h->Show();
-                        });
+    handAnimation = PointHandAt(*hand, goal);
 }
 
 void ClickActionController::OnActionCompleted() {

@@ -1,19 +1,12 @@
 #include "tutorial/ClickWithTextActionController.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Screen.h"
-#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/HandTutorialPointerController.h"
 #include "tutorial/TutorialController.h"
-
-namespace {
-constexpr float POINTER_DURATION = 0.5f;
-constexpr float POINTER_OFFSET = 0.02f;  // share of the screen's width and height
-}  // namespace
 
 platform::Vector3 ClickWithTextActionController::GetUIElementCenter(const platform::RectTransform& rectTransform) {
     return ClickActionController::GetUIElementCenter(rectTransform);
@@ -55,18 +48,8 @@ void ClickWithTextActionController::AnimatePointer() {
     platform::RectTransform* rect = button ? button->rectTransform() : nullptr;
     if (!hand || !rect) return;
     const platform::Vector3 goal = GetUIElementCenter(*rect);
-    const platform::Vector3 offset(platform::Screen::width() * POINTER_OFFSET,
-                                   platform::Screen::height() * POINTER_OFFSET, 0.f);
     handAnimation.Kill();
-    hand->FacePoint(goal);
-    hand->transform().SetPosition(goal + offset);
-    const platform::Handle<HandTutorialPointerController> handHandle(hand);
-    handAnimation = platform::TransformTweens::Move(hand->transform(), goal, POINTER_DURATION)
-                        .SetLoops(-1, platform::LoopType::Yoyo)
-                        .SetEase(platform::Ease::InOutSine)
-                        .OnUpdate(this, [handHandle] {
-                            if (HandTutorialPointerController* h = handHandle.get()) h->Show();
-                        });
+    handAnimation = PointHandAt(*hand, goal);
 }
 
 void ClickWithTextActionController::OnActionCompleted() {

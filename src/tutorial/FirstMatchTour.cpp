@@ -13,18 +13,13 @@
 #include "platform/ui/Button.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
+#include "tutorial/TourSteps.h"
 #include "tutorial/DragWithTextActionController.h"
 #include "tutorial/TextDisplayActionController.h"
 
 namespace {
 
-template <class TAction>
-TAction& Step(platform::GameObject& tour, std::int32_t number) {
-    platform::GameObject* holder = platform::CreateGameObject("Step " + std::to_string(number), &tour.transform());
-    auto& action = holder->AddComponent<TAction>();
-    action.actionIndex = number;
-    return action;
-}
+using tour_steps::Step;
 
 // A message that stays until the game moves the tour on (a level-up, the spawner).
 void Say(platform::GameObject& tour, std::int32_t number, const std::string& message) {

@@ -11,17 +11,12 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "tutorial/ClickWithTextActionController.h"
+#include "tutorial/TourSteps.h"
 #include "tutorial/TextDisplayActionController.h"
 
 namespace {
 
-template <class TAction>
-TAction& Step(platform::GameObject& tour, std::int32_t number) {
-    platform::GameObject* holder = platform::CreateGameObject("Step " + std::to_string(number), &tour.transform());
-    auto& action = holder->AddComponent<TAction>();
-    action.actionIndex = number;
-    return action;
-}
+using tour_steps::Step;
 
 void Tell(platform::GameObject& tour, std::int32_t number, const std::string& message) {
     Step<TextDisplayActionController>(tour, number).message = message;

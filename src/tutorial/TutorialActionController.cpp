@@ -11,6 +11,8 @@
 #include "platform/render/Camera.h"
 #include "tutorial/HandTutorialPointerController.h"
 #include "tutorial/TutorialController.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/render/Screen.h"
 
 void TutorialActionController::Awake() { Tutorial(); }
 
@@ -22,6 +24,22 @@ TutorialController* TutorialActionController::Tutorial() {
 HandTutorialPointerController* TutorialActionController::Hand() {
     TutorialController* tutorial = Tutorial();
     return tutorial ? tutorial->handPointer.get() : nullptr;
+}
+
+platform::Tween TutorialActionController::PointHandAt(HandTutorialPointerController& hand, const platform::Vector3& goal) {
+    constexpr float kPointerDuration = 0.5f;
+    constexpr float kPointerOffset = 0.02f;  // share of the screen's width and height
+    const platform::Vector3 offset(platform::Screen::width() * kPointerOffset, platform::Screen::height() * kPointerOffset,
+                                   0.f);
+    hand.FacePoint(goal);
+    hand.transform().SetPosition(goal + offset);
+    const platform::Handle<HandTutorialPointerController> handHandle(&hand);
+    return platform::TransformTweens::Move(hand.transform(), goal, kPointerDuration)
+        .SetLoops(-1, platform::LoopType::Yoyo)
+        .SetEase(platform::Ease::InOutSine)
+        .OnUpdate(this, [handHandle] {
+            if (HandTutorialPointerController* h = handHandle.get()) h->Show();
+        });
 }
 
 bool TutorialActionController::StartBase() {

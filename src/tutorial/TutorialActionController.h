@@ -21,6 +21,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 class HandTutorialPointerController;
@@ -60,6 +62,10 @@ protected:
     TutorialController* Tutorial();
     // The tutorial's hand, or null when there is none.
     HandTutorialPointerController* Hand();
+    // The click steps' pointer: the hand starts 2 % of the screen's width and height beside the
+    // goal (screen coordinates) and moves onto it over 0.5 s and back, without end (in-out sine),
+    // shown on every update. The returned tween is the hand's animation.
+    platform::Tween PointHandAt(HandTutorialPointerController& hand, const platform::Vector3& goal);
 
     platform::Handle<TutorialController> _tutorialController;
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/LevelScene.h"
+#include "tutorial/TourPlayer.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
 #include "tutorial/DragWithTextActionController.h"
@@ -30,13 +31,7 @@ namespace {
 
 class FirstMatchTour : public testing_support::LevelSceneTest {
 protected:
-    TutorialActionController* Current() {
-        auto* tutorial = FindObjectOfType<TutorialController>(true);
-        for (auto* action : scene().FindObjectsOfType<TutorialActionController>(true))
-            if (action->actionIndex == tutorial->GetCurrentActionIndex() && action->HasStarted() && !action->IsActionCompleted)
-                return action;
-        return nullptr;
-    }
+    static TutorialActionController* Current() { return testing_support::WaitingStep(); }
     static Vector2 Screen(Transform& world) {
         const Vector3 s = Camera::main()->WorldToScreenPoint(world.position());
         return {s.x, s.y};

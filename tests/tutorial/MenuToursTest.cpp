@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/LevelScene.h"
+#include "tutorial/TourPlayer.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
 #include "tutorial/TextDisplayActionController.h"
@@ -27,13 +28,7 @@ namespace {
 
 class MenuTours : public testing_support::LevelSceneTest {
 protected:
-    TutorialActionController* Current() {
-        auto* tutorial = FindObjectOfType<TutorialController>(true);
-        for (auto* action : scene().FindObjectsOfType<TutorialActionController>(true))
-            if (action->actionIndex == tutorial->GetCurrentActionIndex() && action->HasStarted() && !action->IsActionCompleted)
-                return action;
-        return nullptr;
-    }
+    static TutorialActionController* Current() { return testing_support::WaitingStep(); }
     // Follows the tour until no step waits; returns the numbers of the steps played.
     std::vector<std::int32_t> Follow() {
         std::vector<std::int32_t> played;

@@ -133,6 +133,8 @@ GameObject* RowTemplate(Transform* parent) {
     Picture("Trophy Icon", &pill->transform(), {0, 0.5f}, {34, 2}, {76, 76}, "Images/icon-trophy");
     controller.tropheeCountText =
         LeftLabel("Count", &pill->transform(), {0, 0.5f}, {80, 0}, {146, 64}, "0", 48, Color::white());
+    // A count past the league's top (the best player may hold any number) stays on one line.
+    controller.tropheeCountText->horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;
     return row;
 }
 

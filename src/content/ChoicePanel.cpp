@@ -29,12 +29,10 @@ constexpr int kStars = 5;
 constexpr float kCardWidth = 320.f;
 constexpr float kCardHeight = 520.f;
 
+// A label centred on its parent's middle.
 platform::Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, const std::string& text,
                       int fontSize, Color color) {
-    GameObject* o = UIObject(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Text& t = AddText(*o, text, fontSize, color);
-    t.raycastTarget = false;
-    return &t;
+    return LabelObject(name, parent, {0.5f, 0.5f}, position, size, text, fontSize, color);
 }
 
 void OfferCard(int index, Transform* row) {

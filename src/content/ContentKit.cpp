@@ -80,6 +80,14 @@ platform::Text* LabelObject(const std::string& name, Transform* parent, Vector2 
     return &t;
 }
 
+platform::Image* PictureObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                               const std::string& sprite) {
+    GameObject* o = UIObject(name, parent, anchor, anchor, position, size);
+    platform::Image& image = AddImage(*o, sprite);
+    image.raycastTarget = false;
+    return &image;
+}
+
 GameObject* CanvasObject(const std::string& name) {
     GameObject* o = platform::ActiveScene().CreateGameObject<platform::RectTransform>(name);
     o->AddComponent<platform::Canvas>();

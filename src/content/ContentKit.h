@@ -51,6 +51,9 @@ platform::Text& AddText(GameObject& object, const std::string& text, int fontSiz
 // A text label on its own element under parent, centred on `anchor`; it takes no taps.
 platform::Text* LabelObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                             const std::string& text, int fontSize, Color color);
+// A picture on its own element under parent, centred on `anchor`; it takes no taps.
+platform::Image* PictureObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                               const std::string& sprite);
 // A root screen-space canvas.
 GameObject* CanvasObject(const std::string& name);
 

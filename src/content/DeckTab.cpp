@@ -27,11 +27,9 @@ const Color kGain = Color::FromHex("#7dff8a");
 const Color kSection = Color::FromHex("#1d153099");
 constexpr Vector2 kCardSize{280, 380};
 
+// A picture centred on its parent's middle.
 platform::Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size, const std::string& sprite) {
-    GameObject* o = UIObject(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Image& image = AddImage(*o, sprite);
-    image.raycastTarget = false;
-    return &image;
+    return PictureObject(name, parent, {0.5f, 0.5f}, position, size, sprite);
 }
 
 // The two faces on `card` (a 280 x 380 element), wired into its frame.

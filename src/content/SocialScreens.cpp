@@ -31,14 +31,6 @@ constexpr Vector2 kRowSize{856, 128};
 constexpr float kListWidth = kRowSize.x + 24.f;
 constexpr float kRowSpacing = 12.f;
 
-platform::Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         const std::string& sprite) {
-    GameObject* o = UIObject(name, parent, anchor, anchor, position, size);
-    platform::Image& image = AddImage(*o, sprite);
-    image.raycastTarget = false;
-    return &image;
-}
-
 // A label growing from its left edge at `position` (the left edge's point).
 platform::Text* LeftLabel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                           const std::string& text, int fontSize, Color color) {
@@ -55,12 +47,12 @@ SearchUIContainer& SearchCard(const std::string& name, Transform* parent, Vector
     AddImage(*card, frame).raycastTarget = false;
     auto& view = card->AddComponent<SearchUIContainer>();
     Transform* c = &card->transform();
-    view.icon = Picture("Icon", c, {0.5f, 0.5f}, {-290, 20}, {210, 210}, "Images/ProfileIcon/0");
+    view.icon = PictureObject("Icon", c, {0.5f, 0.5f}, {-290, 20}, {210, 210}, "Images/ProfileIcon/0");
     view.pseudo = LeftLabel("Name", c, {0.5f, 0.5f}, {-120, 62}, {520, 90}, "", 66, kCream);
     view.pseudo->richText = false;  // a name is shown as it was written
-    view.badgeRank = Picture("Rank Badge", c, {0.5f, 0.5f}, {-100, -58}, {116, 116}, "Images/Rank/beginner");
+    view.badgeRank = PictureObject("Rank Badge", c, {0.5f, 0.5f}, {-100, -58}, {116, 116}, "Images/Rank/beginner");
     view.titleRank = LeftLabel("Rank Title", c, {0.5f, 0.5f}, {-34, -58}, {280, 60}, "", 44, kCream);
-    Picture("Trophy Icon", c, {0.5f, 0.5f}, {262, -58}, {78, 78}, "Images/icon-trophy");
+    PictureObject("Trophy Icon", c, {0.5f, 0.5f}, {262, -58}, {78, 78}, "Images/icon-trophy");
     view.trophy = LeftLabel("Trophies", c, {0.5f, 0.5f}, {305, -58}, {120, 60}, "0", 48, kGold);
     return view;
 }
@@ -125,12 +117,12 @@ GameObject* RowTemplate(Transform* parent) {
     GameObject* badge = UIObject("Position", r, {0, 0.5f}, {0, 0.5f}, {92, 4}, {150, 84});
     AddImage(*badge, "Images/Social/position-badge").raycastTarget = false;
     controller.positionText = &AddText(*UIFill("Label", &badge->transform()), "# 1", 42, kCream);
-    controller.icon = Picture("Icon", r, {0, 0.5f}, {232, 4}, {104, 104}, "");
+    controller.icon = PictureObject("Icon", r, {0, 0.5f}, {232, 4}, {104, 104}, "");
     controller.pseudoText = LeftLabel("Name", r, {0, 0.5f}, {292, 4}, {300, 70}, "", 46, Color::white());
     controller.pseudoText->richText = false;  // a name is shown as it was written
     GameObject* pill = UIObject("Trophies", r, {1, 0.5f}, {1, 0.5f}, {-140, 4}, {236, 80});
     AddImage(*pill, "", Color::FromHex("#2b1d2e8c")).raycastTarget = false;
-    Picture("Trophy Icon", &pill->transform(), {0, 0.5f}, {34, 2}, {76, 76}, "Images/icon-trophy");
+    PictureObject("Trophy Icon", &pill->transform(), {0, 0.5f}, {34, 2}, {76, 76}, "Images/icon-trophy");
     controller.tropheeCountText =
         LeftLabel("Count", &pill->transform(), {0, 0.5f}, {80, 0}, {146, 64}, "0", 48, Color::white());
     // A count past the league's top (the best player may hold any number) stays on one line.
@@ -144,7 +136,7 @@ void LeagueAndRows(LeaderboardPopupController& board, Transform* area, float hea
                    float width) {
     GameObject* header = UIObject("League", area, {0.5f, 1}, {0.5f, 1}, {0, headerY}, {width, 112});
     AddImage(*header, "", kSection).raycastTarget = false;
-    board.badgeRank = Picture("Rank Badge", &header->transform(), {0, 0.5f}, {80, 0}, {120, 120}, "Images/Rank/beginner");
+    board.badgeRank = PictureObject("Rank Badge", &header->transform(), {0, 0.5f}, {80, 0}, {120, 120}, "Images/Rank/beginner");
     board.titleRank =
         LeftLabel("Rank Title", &header->transform(), {0, 0.5f}, {160, 0}, {440, 80}, "", 58, kGold);
     LabelObject("League Caption", &header->transform(), {1, 0.5f}, {-150, 0}, {260, 60}, "TOP 100", 44, kMuted);

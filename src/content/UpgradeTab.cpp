@@ -48,12 +48,9 @@ constexpr float kColumnHeight = UpgradeMenuController::ITEM_STEP * UpgradeMenuCo
 
 std::string Art(const char* name) { return std::string(UpgradeMenuItemController::SPRITE_FOLDER) + name; }
 
-platform::Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
-                         const std::string& sprite) {
-    GameObject* o = UIObject(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    platform::Image& image = AddImage(*o, sprite);
-    image.raycastTarget = false;
-    return &image;
+// A picture centred on its parent's middle.
+platform::Image* Picture(const std::string& name, Transform* parent, Vector2 position, Vector2 size, const std::string& sprite) {
+    return PictureObject(name, parent, {0.5f, 0.5f}, position, size, sprite);
 }
 
 GameObject* UpgradeMenuItem(Transform* parent) {

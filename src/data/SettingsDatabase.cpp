@@ -13,6 +13,7 @@ bool ReadSwitch(std::string_view key) {
 
 void WriteSwitch(std::string_view key, bool isEnable) {
     platform::KeyValueStore::Current().SetInt(key, isEnable ? ENABLED : DISABLED);
+    if (SettingsDatabase::onChanged) SettingsDatabase::onChanged();
 }
 
 }  // namespace

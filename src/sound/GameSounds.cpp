@@ -8,7 +8,16 @@
 #include "platform/ui/Button.h"
 #include "sound/SoundBank.h"
 
+namespace {
+
+// The music and sound switches are read again only after one was written (and at the start).
+bool settingsDirty = true;
+
+}  // namespace
+
 void GameSounds::Register() {
+    settingsDirty = true;
+    SettingsDatabase::onChanged = [] { settingsDirty = true; };
     platform::Audio::SetSoundLoader(SoundBank::RenderAndRegister);
     platform::Audio::AddFrameListener(Tick);
     platform::Button::onAnyClick.AddListener([](platform::Button&) { Play(SoundId::BUTTON_TAP); });
@@ -24,8 +33,11 @@ void GameSounds::PlayMusic(MusicId id) {
 }
 
 void GameSounds::Tick() {
-    platform::Audio::SetMusicEnabled(SettingsDatabase::IsMusicEnable());
-    platform::Audio::SetEffectsEnabled(SettingsDatabase::IsSFXEnable());
+    if (settingsDirty) {
+        settingsDirty = false;
+        platform::Audio::SetMusicEnabled(SettingsDatabase::IsMusicEnable());
+        platform::Audio::SetEffectsEnabled(SettingsDatabase::IsSFXEnable());
+    }
     const std::optional<MusicId> wanted = MusicFor(DataState::gameState);
     // Compared with what the mixer plays, so a restarted audio picks its music up again.
     if (wanted && platform::Audio::currentMusic() != Name(*wanted)) PlayMusic(*wanted);

@@ -4,9 +4,9 @@
 // Register (once, from main, before the engine runs) gives the engine the sound bank to render
 // when sound will be heard or written, subscribes the button tap to every button click, and adds
 // a per-frame hook, Tick, that:
-//   - applies the settings store's music and effects switches (SettingsDatabase) every frame, so
-//     a switch turned in the settings popup acts at once, and a game started with music off is
-//     silent from its first frame;
+//   - applies the settings store's music and effects switches (SettingsDatabase) on its first
+//     frame and on the frame after a switch is written, so a switch turned in the settings popup
+//     acts at once, and a game started with music off is silent from its first frame;
 //   - plays the music that belongs to the game state (MusicFor): the menu loop on the main menu,
 //     the match loop in a match, and none on the result screens, where the win or lose jingle
 //     (an effect, played by the result menu) sounds over the fading match music.

@@ -49,6 +49,14 @@ const char* OutputName(AudioOutput output) {
     return "none";
 }
 
+// The mixer under its lock (the device's thread mixes from it too).
+template <class F>
+auto WithMixer(F&& use) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    return use(s.mixer);
+}
+
 }  // namespace
 
 void Audio::SetSoundLoader(std::function<void()> loader) { S().loader = std::move(loader); }
@@ -124,51 +132,35 @@ void Audio::PlayMusic(const std::string& name, double fadeSeconds) {
 }
 
 void Audio::StopMusic(double fadeSeconds) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    s.mixer.StopMusic(fadeSeconds);
+    WithMixer([&](Mixer& mixer) { return mixer.StopMusic(fadeSeconds); });
 }
 
 std::string Audio::currentMusic() {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    return s.mixer.currentMusic();
+    return WithMixer([&](Mixer& mixer) { return mixer.currentMusic(); });
 }
 
 void Audio::SetMusicEnabled(bool enabled) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    s.mixer.SetMusicEnabled(enabled);
+    WithMixer([&](Mixer& mixer) { return mixer.SetMusicEnabled(enabled); });
 }
 
 void Audio::SetEffectsEnabled(bool enabled) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    s.mixer.SetEffectsEnabled(enabled);
+    WithMixer([&](Mixer& mixer) { return mixer.SetEffectsEnabled(enabled); });
 }
 
 bool Audio::musicEnabled() {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    return s.mixer.musicEnabled();
+    return WithMixer([&](Mixer& mixer) { return mixer.musicEnabled(); });
 }
 
 bool Audio::effectsEnabled() {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    return s.mixer.effectsEnabled();
+    return WithMixer([&](Mixer& mixer) { return mixer.effectsEnabled(); });
 }
 
 void Audio::SetMusicVolume(float volume) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    s.mixer.SetMusicVolume(volume);
+    WithMixer([&](Mixer& mixer) { return mixer.SetMusicVolume(volume); });
 }
 
 void Audio::SetEffectsVolume(float volume) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    s.mixer.SetEffectsVolume(volume);
+    WithMixer([&](Mixer& mixer) { return mixer.SetEffectsVolume(volume); });
 }
 
 void Audio::Update(double seconds) {

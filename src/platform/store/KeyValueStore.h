@@ -11,6 +11,10 @@
 // - The write-problem listener is told at most once per store (per session), at the first failed
 //   write, or at once when it is set while a problem stands. The game shows the player that
 //   progress cannot be saved.
+// - Writes made while a Transaction is open (on any back end) land together in one commit when
+//   the outermost transaction closes: a kill leaves the file before or after all of them, never
+//   between. Reads inside the transaction see its writes at once. A transaction that cannot be
+//   written is kept whole and retried like a single write.
 //
 // One store is current for the whole process (KeyValueStore::Current()); the game's database
 // fronts read and write through it. Used from one thread.
@@ -21,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -33,6 +38,16 @@ struct StoreEntry {
     std::int32_t intValue = 0;
     std::string stringValue;
 };
+
+// Keys to write or delete, in order; applied by KeyValueStore::Apply as one transaction.
+struct StoreChange {
+    std::string key;
+    // Empty: the key is deleted.
+    std::optional<std::variant<std::int32_t, std::string>> value;
+
+    bool operator==(const StoreChange&) const = default;
+};
+using ChangeSet = std::vector<StoreChange>;
 
 class KeyValueStore {
 public:
@@ -52,6 +67,23 @@ public:
     // its write-ahead log back into the file.
     virtual void Checkpoint() {}
 
+    // Writes every change of the set in one transaction.
+    void Apply(const ChangeSet& changes);
+
+    // While one is open, writes to its store wait and land in one commit when the outermost
+    // closes (at Commit() or at the end of its scope). Nests; used on one thread.
+    class Transaction {
+    public:
+        explicit Transaction(KeyValueStore& store = KeyValueStore::Current());
+        ~Transaction() { Commit(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        KeyValueStore* _store;
+    };
+
     // Replaces the listener. A problem that already stands and has not been told is told now.
     void SetWriteProblemListener(WriteProblemListener listener);
     // Why writes are failing right now; empty when every write has reached the disk.
@@ -62,6 +94,10 @@ public:
     static void SetCurrent(std::unique_ptr<KeyValueStore> store);
 
 protected:
+    bool inTransaction() const { return _transactionDepth > 0; }
+    // The outermost transaction closed: the back end commits what it held back.
+    virtual void CommitTransaction() {}
+
     // Back ends call these as writes fail and land again.
     void ReportWriteProblem(const std::string& reason);
     void ClearWriteProblem() { _writeProblem.reset(); }
@@ -70,6 +106,7 @@ private:
     WriteProblemListener _listener;
     std::optional<std::string> _writeProblem;
     bool _told = false;
+    int _transactionDepth = 0;
 };
 
 // Volatile store for tests.

@@ -421,8 +421,10 @@ void SqliteStore::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
 // once and the retry at the quiet moment (Checkpoint) or at close waits instead.
 void SqliteStore::Put(std::string_view key, Pending value) {
     _pending.insert_or_assign(std::string(key), std::move(value));
-    Flush(writeProblem() ? 0 : _options.busyTimeoutMs);
+    if (!inTransaction()) Flush(writeProblem() ? 0 : _options.busyTimeoutMs);
 }
+
+void SqliteStore::CommitTransaction() { Flush(writeProblem() ? 0 : _options.busyTimeoutMs); }
 
 // Brings the connection to the point where it can write: read-write, journal mode and
 // durability set, the table made. A read-only or missing connection is replaced by a fresh one.
@@ -545,6 +547,7 @@ void SqliteStore::WriteFailed(const std::string& reason) {
 // ---- upkeep ----
 
 void SqliteStore::Checkpoint() {
+    if (inTransaction()) return;  // half a change set must not land on its own
     Flush(std::min(kQuietMomentWaitMs, _options.busyTimeoutMs));
     if (!_writable) return;
     const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

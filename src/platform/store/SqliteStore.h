@@ -1,6 +1,7 @@
 #pragma once
 // The save file: the key-value store kept in one SQLite file. Survives a kill at any moment
-// (write-ahead log, synchronous=FULL, one committed transaction per write). Used from one thread.
+// (write-ahead log, synchronous=FULL, one committed transaction per write,
+// or per outermost KeyValueStore::Transaction). Used from one thread.
 //
 // Opening never fails; what the store does depends on what it finds:
 // - No file, an empty file or a save: used as it is. A save in UTF-16 (either byte order) is
@@ -71,6 +72,9 @@ public:
     // Values (and deletions) kept in memory because they could not be written yet.
     std::size_t pendingWrites() const { return _pending.size(); }
     const std::filesystem::path& file() const { return _file; }
+
+protected:
+    void CommitTransaction() override;
 
 private:
     // A value waiting for the disk; empty: the key was deleted.

@@ -132,6 +132,25 @@ TEST_P(StoreBackends, EntriesListEveryKeyInByteOrder) {
     }
 }
 
+TEST_P(StoreBackends, ATransactionsWritesAreReadAtOnceAndAChangeSetAppliesInOrder) {
+    store->SetInt("coin-count", 5);
+    {
+        KeyValueStore::Transaction outer(*store);
+        store->SetInt("coin-count", 7);
+        {
+            KeyValueStore::Transaction inner(*store);
+            store->DeleteKey("coin-count");
+            store->SetString("profile-name", "Ana");
+        }
+        EXPECT_FALSE(store->HasKey("coin-count"));
+        EXPECT_EQ(store->GetString("profile-name"), "Ana");
+        store->Apply({{"gem-count", 3}, {"profile-name", std::nullopt}, {"profile-name", "Bo"}});
+    }
+    EXPECT_FALSE(store->HasKey("coin-count"));
+    EXPECT_EQ(store->GetInt("gem-count"), 3);
+    EXPECT_EQ(store->GetString("profile-name"), "Bo") << "a later change of the same key wins";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, StoreBackends, ::testing::Values("Memory", "Sqlite"),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -165,6 +184,28 @@ protected:
     TempFolder folder;
     platform::LogCapture log;
 };
+
+TEST_F(StoreSqlite, ATransactionReachesTheFileOnlyWhenTheOutermostCloses) {
+    const auto file = folder / "save.db";
+    auto store = platform::SqliteStore::Open(file);
+    store->SetInt("coin-count", 1);
+    RawFile other(file);
+    const char* sql = "SELECT key || '=' || coalesce(int_value, string_value) FROM entries ORDER BY key";
+    {
+        KeyValueStore::Transaction outer(*store);
+        store->SetInt("coin-count", 2);
+        {
+            KeyValueStore::Transaction inner(*store);
+            store->SetInt("gem-count", 3);
+        }
+        store->Checkpoint();  // a quiet moment inside a change lands nothing of it
+        EXPECT_EQ(other.Rows(sql), (std::vector<std::string>{"coin-count=1"}));
+        EXPECT_EQ(store->pendingWrites(), 2u);
+        outer.Commit();
+        EXPECT_EQ(store->pendingWrites(), 0u);
+    }
+    EXPECT_EQ(other.Rows(sql), (std::vector<std::string>{"coin-count=2", "gem-count=3"}));
+}
 
 TEST_F(StoreSqlite, WritesSurviveReopeningInTheDocumentedLayout) {
     const auto file = folder / "save.db";

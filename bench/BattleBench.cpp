@@ -10,7 +10,7 @@
 #include <string>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "battle/Loadout.h"
@@ -103,7 +103,7 @@ void HeaviestBattleFrame(benchmark::State& state) {
     state.counters["objects"] = Scene::Active()->objectCount();
     state.counters["tweens"] = Tweens::ActiveCount();
     auto* gm = Scene::Active()->FindObjectOfType<GameManager>();
-    state.counters["paused"] = gm && gm->IsGamePaused() ? 1 : 0;  // must stay 0: a paused battle costs nothing
+    state.counters["paused"] = gm && gm->GetMatch().IsPaused() ? 1 : 0;  // must stay 0: a paused battle costs nothing
     state.counters["particles"] = Particles();
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "battle/DeveloperStart.h"
-#include "battle/LevelHelpers.h"
+#include "match/LevelHelpers.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/GameOptions.h"
 #include "platform/core/Log.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "battle/MonsterController.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityItemController.h"
@@ -135,7 +135,7 @@ void AutoPlayer::Update() {
     if (_dragThink <= 0.f) {
         _dragThink = DRAG_THINK_SECONDS;
         auto* gm = scene.FindObjectOfType<GameManager>();
-        if (gm && !gm->IsGamePaused() && platform::Random::value() < 0.5f) TryLinkingDrag(*cart);
+        if (gm && !gm->GetMatch().IsPaused() && platform::Random::value() < 0.5f) TryLinkingDrag(*cart);
     }
 }
 
@@ -272,10 +272,10 @@ void AutoPlayer::Report(bool won) {
     platform::Scene& scene = gameObject()->scene();
     nlohmann::json line;
     auto* gm = scene.FindObjectOfType<GameManager>(true);
-    line["level"] = gm && gm->GetDataLevel() ? gm->GetDataLevel()->level : LevelDatabase::GetCurrentLevel();
+    line["level"] = gm && gm->GetMatch().GetDataLevel() ? gm->GetMatch().GetDataLevel()->level : LevelDatabase::GetCurrentLevel();
     line["result"] = won ? "win" : "lose";
     line["matchTime"] = _matchStart < 0.f ? 0.f : platform::Time::time() - _matchStart;
-    line["wavesReached"] = gm ? std::min(gm->waveIndex() + 1, gm->GetWavesCount()) : 0;
+    line["wavesReached"] = gm ? std::min(gm->GetMatch().waveIndex() + 1, gm->GetMatch().GetWavesCount()) : 0;
     line["kills"] = _killed.size();
     auto* experience = scene.FindObjectOfType<ExperienceController>(true);
     line["matchLevel"] = experience ? experience->GetCurrentLevel() : 1;

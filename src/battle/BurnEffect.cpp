@@ -12,7 +12,7 @@ void BurnEffect::Awake() {
 
 bool BurnEffect::IsHeld() const {
     GameManager* gm = _gameManager.get();
-    return gm && gm->IsGamePaused();
+    return gm && gm->GetMatch().IsPaused();
 }
 
 void BurnEffect::ApplyBurn() {

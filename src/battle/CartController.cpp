@@ -41,7 +41,7 @@ constexpr Place kPlaces[CartController::MAX_HEROES] = {
 void CartController::Awake() { _gameManager = gameObject()->scene().FindObjectOfType<GameManager>(true); }
 
 void CartController::Update() {
-    if (GameManager* gm = _gameManager.get(); gm && gm->IsGamePaused()) return;
+    if (GameManager* gm = _gameManager.get(); gm && gm->GetMatch().IsPaused()) return;
     const float angle = swayAmount * std::sin(platform::Time::time() * speed * 0.5f);
     transform().SetLocalEulerAngles({0.f, angle, 0.f});
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"

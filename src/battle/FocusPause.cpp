@@ -1,6 +1,6 @@
 #include "battle/FocusPause.h"
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -26,14 +26,14 @@ void FocusPause::OnAway(bool away) {
     if (away) {
         if (paused.get() || DataState::gameState != GameState::IN_GAME) return;
         GameManager* game = platform::FindObjectOfType<GameManager>();
-        if (!game || game->IsGamePaused()) return;
+        if (!game || game->GetMatch().IsPaused()) return;
         game->PauseGame();
         paused = game;
         return;
     }
     GameManager* game = paused.get();
     paused = nullptr;
-    if (game && game->IsGamePaused()) game->ResumeGame();
+    if (game && game->GetMatch().IsPaused()) game->ResumeGame();
 }
 
 bool FocusPause::PausedByFocus() { return PausedGame().get() != nullptr; }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/HealthBarController.h"
 #include "battle/MonsterController.h"
 #include "battle/ProjectileController.h"

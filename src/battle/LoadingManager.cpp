@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/DeveloperStart.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "menus/SaveProblemNotice.h"
 #include "notifications/NotificationService.h"

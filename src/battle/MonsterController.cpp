@@ -9,14 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HealthBarController.h"
 #include "battle/HeroController.h"
 #include "battle/MonsterHelpers.h"
 #include "battle/MonsterSpawnersController.h"
-#include "heroes/ExperienceController.h"
-#include "menus/InGameMenuController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -71,11 +69,11 @@ void MonsterController::Start() {
         bar->RefreshUI();
     }
     GameManager* gameManager = FindGameManager();
-    if (gameManager && gameManager->GetWavesCount() > 0) _speed = gameManager->GetCurrentWave().speed;
+    if (gameManager && gameManager->GetMatch().GetWavesCount() > 0) _speed = gameManager->GetMatch().GetCurrentWave().speed;
     _initialSpeed = _speed;
     // Released in the frame the battle was paused, the monster missed the pause's SetSpeed(0):
     // it waits for the resume like the others.
-    if (gameManager && gameManager->IsGamePaused()) _speed = 0;
+    if (gameManager && gameManager->GetMatch().IsPaused()) _speed = 0;
     RunAnimation();
 }
 
@@ -120,7 +118,7 @@ void MonsterController::Update() {
 
 void MonsterController::Attack() {
     GameManager* gameManager = FindGameManager();
-    if (!gameManager || gameManager->IsGamePaused()) return;
+    if (!gameManager || gameManager->GetMatch().IsPaused()) return;
     CartController* cart = _cartController.get();
     if (!cart) return;
     HeroController* hero = cart->GetClosestHeroController(*this);
@@ -171,7 +169,7 @@ void MonsterController::KnockBack(int level) {
 
 platform::Routine MonsterController::ResetSpeedAfterDelay(float delay) {
     co_await platform::WaitForSeconds{delay};
-    if (GameManager* gameManager = FindGameManager(); gameManager && gameManager->IsGamePaused()) co_return;
+    if (GameManager* gameManager = FindGameManager(); gameManager && gameManager->GetMatch().IsPaused()) co_return;
     _speed = _initialSpeed;
     SetRunTimeScale(1);
 }
@@ -285,24 +283,13 @@ void MonsterController::IdleAnimation() {
 
 // --- destruction ---------------------------------------------------------------------------------
 
-// Killed or torn down with the scene: either way the monster leaves the HUD's count and gives its
-// experience. A missing partner is logged and the rest goes on.
+// Killed or torn down with the scene: either way the monster leaves the match's count and gives
+// its experience. A monster that cannot reach its match is logged and the rest goes on.
 void MonsterController::OnDestroy() {
-    bool failed = false;
-    try {
-        platform::Scene& scene = gameObject()->scene();
-        if (InGameMenuController* hud = scene.FindObjectOfType<InGameMenuController>(true))
-            hud->SetMonsterRemaining(hud->GetMonsterRemaining() - 1);
-        else
-            failed = true;
-        if (ExperienceController* experience = scene.FindObjectOfType<ExperienceController>(true))
-            experience->AddExperience(xpValue);
-        else
-            failed = true;
-    } catch (const std::exception&) {
-        failed = true;
-    }
-    if (failed) platform::Debug::Log("Unable to destroy monster controller");
+    if (GameManager* gameManager = FindGameManager())
+        gameManager->GetMatch().MonsterGone(xpValue);
+    else
+        platform::Debug::Log("Unable to destroy monster controller");
 }
 
 // --- the dump ------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/MonsterType.h"
+#include "match/MonsterType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

@@ -2,7 +2,7 @@
 // The monster catalogue: each monster type's name and object template ("Prefabs/Monster/monster-N").
 #include <string>
 
-#include "battle/MonsterType.h"
+#include "match/MonsterType.h"
 #include "platform/core/Math.h"
 
 namespace platform {

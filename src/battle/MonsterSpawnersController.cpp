@@ -5,12 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/MonsterController.h"
 #include "battle/MonsterHelpers.h"
 #include "data/ProfileDatabase.h"
-#include "menus/InGameMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,10 +27,7 @@ int WaveSize(const Wave& wave) { return static_cast<int>(wave.waveElements.size(
 
 // --- partners ------------------------------------------------------------------------------------
 
-void MonsterSpawnersController::Awake() {
-    _gameManager = FindGameManager();
-    _inGameMenuController = FindInGameMenuController();
-}
+void MonsterSpawnersController::Awake() { _gameManager = FindGameManager(); }
 
 // Looked up again while missing, so a partner made after the spawner is still found.
 GameManager* MonsterSpawnersController::FindGameManager() {
@@ -39,19 +35,8 @@ GameManager* MonsterSpawnersController::FindGameManager() {
     return _gameManager.get();
 }
 
-InGameMenuController* MonsterSpawnersController::FindInGameMenuController() {
-    if (!_inGameMenuController)
-        _inGameMenuController = gameObject()->scene().FindObjectOfType<InGameMenuController>(true);
-    return _inGameMenuController.get();
-}
-
 void MonsterSpawnersController::Start() {
-    GameManager* gameManager = FindGameManager();
-    InGameMenuController* hud = FindInGameMenuController();
-    if (!gameManager || !hud || gameManager->GetWavesCount() == 0) return;
-    const Wave& wave = gameManager->GetCurrentWave();
-    hud->SetWaveIndexText(wave.index, gameManager->GetWavesCount());
-    hud->SetMonsterRemainingText(WaveSize(wave), true);
+    if (GameManager* gameManager = FindGameManager()) gameManager->GetMatch().StartFirstWave();
 }
 
 // --- the per-frame step and one spawn attempt ---------------------------------------------------
@@ -59,9 +44,9 @@ void MonsterSpawnersController::Start() {
 void MonsterSpawnersController::Update() {
     if (DataState::gameState != GameState::IN_GAME || !canSpawn) return;
     GameManager* gameManager = FindGameManager();
-    if (!gameManager || gameManager->IsGamePaused() || gameManager->GetWavesCount() == 0) return;
+    if (!gameManager || gameManager->GetMatch().IsPaused() || gameManager->GetMatch().GetWavesCount() == 0) return;
     // A pause does not move _periodSpawn: the first frame after a long pause makes an attempt at once.
-    if (platform::Time::time() - _periodSpawn > gameManager->GetCurrentWave().delay) {
+    if (platform::Time::time() - _periodSpawn > gameManager->GetMatch().GetCurrentWave().delay) {
         Spawn();
         _periodSpawn = platform::Time::time();
     }
@@ -69,14 +54,14 @@ void MonsterSpawnersController::Update() {
 
 void MonsterSpawnersController::Spawn() {
     GameManager* gameManager = FindGameManager();
-    if (!gameManager || gameManager->GetWavesCount() == 0) return;
-    const Wave& wave = gameManager->GetCurrentWave();
+    if (!gameManager || gameManager->GetMatch().GetWavesCount() == 0) return;
+    const Wave& wave = gameManager->GetMatch().GetCurrentWave();
 
     if (_monsterIndex >= WaveSize(wave)) {
         // Exhausted: one break (or, after the last wave, one win check) per wave.
         if (_isWaveStarting) return;
         _isWaveStarting = true;
-        if (wave.index >= gameManager->GetWavesCount() - 1)
+        if (wave.index >= gameManager->GetMatch().GetWavesCount() - 1)
             StartRoutine(CheckForWinConditionRepeated());
         else
             StartRoutine(DelayTask(NEXT_WAVE_DELAY, [this] { NextWave(); }));
@@ -136,13 +121,7 @@ platform::Routine MonsterSpawnersController::DelayTask(float delay, std::functio
 void MonsterSpawnersController::NextWave() {
     GameManager* gameManager = FindGameManager();
     if (!gameManager) return;
-    gameManager->GoToNextWave();
-    const Wave& wave = gameManager->GetCurrentWave();
-    if (InGameMenuController* hud = FindInGameMenuController()) {
-        hud->SetWaveIndexText(wave.index, gameManager->GetWavesCount());
-        // Survivors of the earlier waves stay counted.
-        hud->SetMonsterRemainingText(WaveSize(wave) + hud->GetMonsterRemaining(), true);
-    }
+    gameManager->GetMatch().GoToNextWave();
     _monsterIndex = 0;
     _isWaveStarting = false;
 }
@@ -182,7 +161,7 @@ void MonsterSpawnersController::Describe(nlohmann::json& out) const {
     out["periodSpawn"] = _periodSpawn;
     out["indexForTutorial"] = _indexForTutorial;
     if (GameManager* gameManager = _gameManager.get()) {
-        out["waveIndex"] = gameManager->waveIndex();
-        out["wavesCount"] = gameManager->GetWavesCount();
+        out["waveIndex"] = gameManager->GetMatch().waveIndex();
+        out["wavesCount"] = gameManager->GetMatch().GetWavesCount();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The level scene's wave spawner. While a match runs it releases the current wave's monsters one
 // by one at the wave's pace, moves on to the next wave 1.5 s after a wave is exhausted (the
-// previous wave's survivors stay on the field and in the HUD's count: waves overlap), keeps the
-// HUD's wave and monster counters, and declares the match won once the last wave has been
+// previous wave's survivors stay on the field and in the match's count: waves overlap), moves
+// the match from wave to wave, and declares the match won once the last wave has been
 // released and no monster object is left. It also carries the first guided match's tutorial hook
 // and the switch that freezes and releases every monster.
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include "platform/core/Object.h"
 
 class GameManager;
-class InGameMenuController;
 struct Wave;
 
 class MonsterSpawnersController : public platform::Behaviour {
@@ -50,7 +49,6 @@ public:
 
 private:
     GameManager* FindGameManager();
-    InGameMenuController* FindInGameMenuController();
     bool RunTutorialHook(GameManager& gameManager);
     void ReleaseMonster(const Wave& wave);
     void NextWave();
@@ -59,6 +57,5 @@ private:
     std::int32_t _monsterIndex = 0;
     std::int32_t _indexForTutorial = 0;
     platform::Handle<GameManager> _gameManager;
-    platform::Handle<InGameMenuController> _inGameMenuController;
     bool _isWaveStarting = false;
 };

@@ -6,6 +6,7 @@
 // A background load of a level scene first rasterises every sprite the scene shows.
 #include "content/Content.h"
 
+#include <memory>
 #include <string>
 
 #include "battle/AutoPlayer.h"
@@ -24,7 +25,12 @@
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
 #include "effects/Quit.h"
+#include "menus/InGameMenuController.h"
+#include "menus/LoseMenuController.h"
 #include "menus/MenuManager.h"
+#include "menus/WinMenuController.h"
+#include "heroes/ExperienceController.h"
+#include "match/Match.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -85,9 +91,21 @@ void BuildMenus() {
     BuildTutorialOverlay(root);  // above everything else
 }
 
+// One match for the scene, handed to everything that plays it or shows it. The scene's Awakes
+// run after the build, so every holder has it from its first step.
+void WireMatch(platform::Scene& scene) {
+    auto match = std::make_shared<Match>();
+    scene.FindObjectOfType<GameManager>(true)->match = match;
+    scene.FindObjectOfType<InGameMenuController>(true)->match = match;
+    scene.FindObjectOfType<WinMenuController>(true)->match = match;
+    scene.FindObjectOfType<LoseMenuController>(true)->match = match;
+    scene.FindObjectOfType<ExperienceController>(true)->match = match;
+}
+
 void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
     BuildMenus();
+    WireMatch(scene);
     scene.CreateGameObject("Back Key")->AddComponent<Quit>();
     // The guided tour of the onboarding step the player is at.
     const std::int32_t step = ProfileDatabase::GetOnboardingStep();

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "battle/Constants.h"
-#include "battle/LevelDatabase.h"
+#include "data/Constants.h"
+#include "data/LevelDatabase.h"
 #include "data/RangeWarning.h"
 
 namespace {

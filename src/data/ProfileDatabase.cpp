@@ -1,9 +1,9 @@
 #include "data/ProfileDatabase.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/RangeWarning.h"
+#include "data/Saturating.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -26,13 +26,6 @@ std::int32_t ReadCount(std::string_view key) {
     if (stored >= 0) return stored;
     WarnOutOfRangeOnce(key, stored, 0);
     return 0;
-}
-
-// a + b held within the 32-bit range.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace

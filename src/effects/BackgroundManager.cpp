@@ -5,7 +5,7 @@
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "battle/LoadingManager.h"
 #include "effects/BackgroundPartController.h"
 #include "platform/assets/Resources.h"
@@ -22,8 +22,8 @@ void BackgroundManager::Awake() {
 }
 
 void BackgroundManager::Update() {
-    const GameManager* gameManager = _gameManager.get();
-    if (gameManager && gameManager->IsGamePaused()) return;
+    GameManager* gameManager = _gameManager.get();
+    if (gameManager && gameManager->GetMatch().IsPaused()) return;
     Move();
 }
 

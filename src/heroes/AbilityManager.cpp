@@ -7,7 +7,7 @@
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityHelpers.h"
 #include "heroes/AbilityItemController.h"

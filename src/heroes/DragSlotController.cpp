@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "heroes/AbilityManager.h"
@@ -117,7 +117,7 @@ void DragSlotController::OnPointerUp() {
     transform().SetPosition(GetInitialPosition());
 
     GameManager* gameManager = gameObject()->scene().FindObjectOfType<GameManager>(true);
-    if (!(gameManager && gameManager->IsGamePaused()))
+    if (!(gameManager && gameManager->GetMatch().IsPaused()))
         if (CartController* cart = _cartController.get()) cart->ResumeCooldown();
 
     slot->SetDragging(false);

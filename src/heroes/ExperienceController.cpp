@@ -16,6 +16,13 @@ namespace {
 constexpr float kChoiceDelay = 0.5f;
 }
 
+void ExperienceController::Awake() {
+    if (!match) return;
+    match->onMonsterGone.AddListener([self = platform::Handle<ExperienceController>(this)](float experience) {
+        if (ExperienceController* controller = self.get()) controller->AddExperience(experience);
+    });
+}
+
 void ExperienceController::Start() {
     _xpToNextLevel = _baseXPToLevelUp;
     UpdateUIInstant();

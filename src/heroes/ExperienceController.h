@@ -3,9 +3,13 @@
 // Incoming experience is queued and worked off by one routine, one step at a time: a step never
 // crosses a level boundary (the rest is applied as steps of the next level), and each step
 // animates the bar in about 0.2 s. Each level reached opens the ability choice 0.5 s later.
-// Completing level L takes 75 + 100 (L - 1). Nothing of it is stored.
+// Completing level L takes 75 + 100 (L - 1). Nothing of it is stored. Every monster that leaves
+// the match gives its experience (the controller listens to its match).
 #include <cstdint>
 #include <deque>
+#include <memory>
+
+#include "match/Match.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -21,7 +25,9 @@ public:
     platform::Handle<platform::Slider> experienceBar;  // 0..1: experience within the level
     platform::Handle<platform::Text> levelText;
     float _currentXP = 0.f;
+    std::shared_ptr<Match> match;  // wired with the scene
 
+    void Awake() override;
     void Start() override;
     void AddExperience(float amount);
     void LevelUp();

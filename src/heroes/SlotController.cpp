@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/HeroController.h"
 #include "effects/UpIconController.h"
 #include "heroes/AbilityHelpers.h"

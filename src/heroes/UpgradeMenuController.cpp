@@ -12,6 +12,7 @@
 #include "data/RangeWarning.h"
 #include "heroes/UpgradeMenuItemController.h"
 #include "menus/MainMenuController.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -141,6 +142,8 @@ void UpgradeMenuController::BuyUpgrade() {
     }
     const std::int32_t coins = ProfileDatabase::GetCoinCount();
     if (coins < _price) return;
+    // The price, the upgrade's counter and the next stage land together.
+    platform::KeyValueStore::Transaction purchase;
     ProfileDatabase::SetCoinCount(coins - _price);
     RefreshMainMenu();
     const long long position = n - _index;

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "heroes/HeroDatabase.h"
 #include "menus/CardFrameController.h"
 #include "menus/DeckMenuController.h"

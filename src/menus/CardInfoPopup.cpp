@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/Constants.h"
+#include "data/Constants.h"
 #include "data/DisplayHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/HeroDatabase.h"
@@ -14,6 +14,7 @@
 #include "menus/DeckMenuController.h"
 #include "menus/MainMenuController.h"
 #include "menus/ReplaceCardController.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -76,9 +77,12 @@ void CardInfoPopup::OnClickLevelUp() {
     const std::int32_t price = Price();
     const std::int32_t gems = ProfileDatabase::GetGemCount();
     if (gems < price || _heroData.upgradeLevel >= MAX_LEVEL) return;
-    ProfileDatabase::SetGemCount(gems - price);
     const std::int32_t level = _heroData.upgradeLevel + 1;
-    HeroDatabase::SetCardLevel(_heroData.heroType, level);
+    {
+        platform::KeyValueStore::Transaction levelUp;  // the gems and the card's level land together
+        ProfileDatabase::SetGemCount(gems - price);
+        HeroDatabase::SetCardLevel(_heroData.heroType, level);
+    }
     auto* deck = platform::FindObjectOfType<DeckMenuController>(true);
     SetData(HeroHelpers::GetHeroData(_heroData.heroType, level), _cardCollectionController.get());
     if (deck) {

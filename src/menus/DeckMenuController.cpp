@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/ArgumentError.h"
 #include "heroes/HeroDatabase.h"

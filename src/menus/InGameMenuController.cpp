@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
 #include "battle/Loadout.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
@@ -25,6 +25,20 @@
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHooks.h"
+
+void InGameMenuController::Awake() {
+    if (!match) return;
+    const platform::Handle<InGameMenuController> self(this);
+    match->onWaveStarted.AddListener([self](const Wave& wave) {
+        if (InGameMenuController* hud = self.get()) {
+            hud->SetWaveIndexText(wave.index, hud->match->GetWavesCount());
+            hud->RefreshMonsterRemainingText();
+        }
+    });
+    match->onMonsterGone.AddListener([self](float) {
+        if (InGameMenuController* hud = self.get()) hud->RefreshMonsterRemainingText();
+    });
+}
 
 void InGameMenuController::Start() {
     RefreshProfileData();
@@ -112,14 +126,8 @@ void InGameMenuController::SetWaveIndexText(int waveIndex, int wavesCount) {
     if (auto* t = waveIndexText.get()) t->text = fmt::format("Wave {0} / {1}", waveIndex + 1, wavesCount);
 }
 
-void InGameMenuController::SetMonsterRemainingText(int monsterRemaining, bool isStartLevel) {
-    if (isStartLevel) _monsterRemaining = monsterRemaining;
-    if (auto* t = monsterRemainingText.get()) t->text = fmt::format("{0}", _monsterRemaining);
-}
-
-void InGameMenuController::SetMonsterRemaining(int monsterR) {
-    _monsterRemaining = monsterR;
-    SetMonsterRemainingText(0, false);
+void InGameMenuController::RefreshMonsterRemainingText() {
+    if (auto* t = monsterRemainingText.get(); t && match) t->text = fmt::format("{0}", match->monstersRemaining());
 }
 
 void InGameMenuController::AddMoney(int value) {
@@ -133,6 +141,6 @@ void InGameMenuController::RefreshProfileData() {
 
 void InGameMenuController::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
-    out["monsterRemaining"] = _monsterRemaining;
+    out["monsterRemaining"] = match ? match->monstersRemaining() : 0;
     if (auto* t = waveIndexText.get()) out["waveIndexText"] = t->text;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The in-game HUD: starts a match (state, camera move, spawner release) and shows the wave
-// counter, the monsters still to kill and the match money. A new player's first match starts
+// The in-game HUD: starts a match (state, camera move, spawner release) and shows the match's wave
+// counter and monsters still to kill (it listens to the match) and the match money. A new player's first match starts
 // from here, with the guided tour. The give-up button makes a fresh surrender popup at each press.
 #include <cstdint>
+#include <memory>
+
+#include "match/Match.h"
 
 #include "menus/MenuController.h"
 #include "platform/ui/RectTransform.h"
@@ -21,7 +24,9 @@ public:
     platform::Handle<platform::Text> fightText;
     platform::Handle<platform::Text> waveIndexText;
     platform::Handle<platform::Text> monsterRemainingText;
+    std::shared_ptr<Match> match;  // wired with the scene
 
+    void Awake() override;
     void Start() override;
     // The entry animation: "Fight!" swells, the header slides to the top edge, then the word
     // shrinks away and the match's first ability choice opens.
@@ -30,10 +35,8 @@ public:
     void StartGame();
     // waveIndex is zero-based: (0, 5) shows "Wave 1 / 5".
     void SetWaveIndexText(int waveIndex, int wavesCount);
-    // With isStartLevel false the argument is not used: the stored count is shown again.
-    void SetMonsterRemainingText(int monsterRemaining, bool isStartLevel);
-    void SetMonsterRemaining(int monsterR);
-    int GetMonsterRemaining() const { return _monsterRemaining; }
+    // Shows the match's count of monsters left.
+    void RefreshMonsterRemainingText();
     void AddMoney(int value);
     void RefreshProfileData();
 
@@ -41,6 +44,5 @@ public:
 
 private:
     void OnCameraMoved();
-    std::int32_t _monsterRemaining = 0;
     bool _resumeCartWhenIn = false;  // a developer start: the heroes attack once the camera is in
 };

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/Constants.h"
-#include "battle/LevelDatabase.h"
+#include "data/Constants.h"
+#include "data/LevelDatabase.h"
 #include "data/ArenaHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "data/ProfileIconHelpers.h"
@@ -20,6 +20,7 @@
 #include "menus/UnlockHeroPopupController.h"
 #include "social/LeaderboardPopupController.h"
 #include "social/LeaderbordDatabase.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -113,11 +114,14 @@ void MainMenuController::OnPlay() {
     platform::Button* play = playButton.get();
     if (play) play->onClick.RemoveListener(_playListener);
     const std::int32_t level = LevelDatabase::GetCurrentLevel();
-    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && level == 3)
-        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
-    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE)
-        ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_SECOND);
-    ProfileDatabase::SetMoneyInGameCount(0);
+    {
+        platform::KeyValueStore::Transaction start;  // the tour's step and the match money together
+        if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && level == 3)
+            ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
+        if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE)
+            ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_SECOND);
+        ProfileDatabase::SetMoneyInGameCount(0);
+    }
     if (auto* hud = platform::FindObjectOfType<InGameMenuController>(true)) hud->StartGame();
     if (play) _playListener = play->onClick.AddListener([this] { OnPlay(); });
 }

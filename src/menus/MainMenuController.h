@@ -26,7 +26,7 @@
 #include <string>
 
 #include "menus/MenuController.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 namespace platform {
 class Button;

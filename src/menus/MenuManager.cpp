@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "menus/InGameMenuController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MainMenuController.h"

@@ -10,7 +10,7 @@
 // change, also when the state comes back to the same value after IS_ENDING.
 #include <vector>
 
-#include "battle/GameState.h"
+#include "match/GameState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -33,6 +33,13 @@ void ResultMenuController::Show(Action onShow) {
     });
 }
 
+void ResultMenuController::ListenToResults(std::function<void(ResultMenuController&, const MatchResult&)> show) {
+    if (!match) return;
+    match->onResult.AddListener([self = platform::Handle<ResultMenuController>(this), show](const MatchResult& result) {
+        if (ResultMenuController* screen = self.get()) show(*screen, result);
+    });
+}
+
 void ResultMenuController::FindTropheeCountText() {
     if (platform::RectTransform* row = tropheeContainer.get())
         _tropheeCountText = row->gameObject()->GetComponentInChildren<platform::Text>(true);

@@ -17,7 +17,7 @@
 #include "menus/TabType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 namespace platform {
 class RectTransform;

@@ -1,6 +1,6 @@
 #include "menus/TabType.h"
 
-#include "battle/Constants.h"
+#include "data/Constants.h"
 
 std::int32_t TabUnlockLevel(TabType type) {
     switch (type) {

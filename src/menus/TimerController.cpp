@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "battle/Constants.h"
+#include "data/Constants.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"

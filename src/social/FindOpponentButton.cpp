@@ -1,7 +1,7 @@
 #include "social/FindOpponentButton.h"
 
-#include "battle/Constants.h"
-#include "battle/LevelDatabase.h"
+#include "data/Constants.h"
+#include "data/LevelDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"

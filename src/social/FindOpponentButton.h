@@ -4,7 +4,7 @@
 // press starts the search of the scene's opponent-search overlay (found even while inactive).
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 namespace platform {
 class Button;

@@ -12,6 +12,7 @@
 #include "data/ProfileDatabase.h"
 #include "data/ProfileIconHelpers.h"
 #include "data/RankHelpers.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -110,6 +111,7 @@ void LeaderboardPopupController::BrowseRow(std::int32_t currentPosition,
 
 void LeaderboardPopupController::CreateLeaderboard(std::int32_t playerTrophies) {
     if (playerTrophies != LeaderbordDatabase::GetPlayerTrophies()) {
+        platform::KeyValueStore::Transaction board;  // the new board lands whole
         LeaderbordDatabase::SetPlayerTrophies(playerTrophies);
         LeaderbordDatabase::ClearPseudoOpponents();
         LeaderbordDatabase::ClearIconOpponents();

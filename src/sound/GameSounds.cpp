@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "data/SettingsDatabase.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-#include "battle/GameState.h"
+#include "match/GameState.h"
 #include "heroes/HeroType.h"
 #include "sound/SoundId.h"
 

@@ -12,7 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 #include "tutorial/TutorialActionController.h"
 
 namespace platform {

@@ -11,7 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 #include "tutorial/TutorialActionController.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 #include "tutorial/TutorialActionController.h"
 
 class DragHandler;

@@ -9,7 +9,7 @@
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 class DragHandler : public platform::Behaviour,
                     public platform::IBeginDragHandler,

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/GameBinary.h"
 #include "support/LevelScene.h"

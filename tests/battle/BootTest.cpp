@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "heroes/AbilityManager.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "battle/LoadingManager.h"
 #include "battle/MonsterController.h"
 #include "data/ProfileDatabase.h"
@@ -111,9 +111,9 @@ TEST_F(Boot, ReturningPlayerSeesTheMainMenuAndLevelElevenHasThirteenWaves) {
 TEST_F(Boot, CurrentWaveStaysOnTheLastOnceAllAreReleased) {
     BootIntoLevel();
     GameManager& gm = *FindObjectOfType<GameManager>();
-    const int count = gm.GetWavesCount();
-    for (int i = 0; i < count + 3; ++i) gm.GoToNextWave();
-    EXPECT_EQ(gm.GetCurrentWave().index, count - 1);
+    const int count = gm.GetMatch().GetWavesCount();
+    for (int i = 0; i < count + 3; ++i) gm.GetMatch().GoToNextWave();
+    EXPECT_EQ(gm.GetMatch().GetCurrentWave().index, count - 1);
 }
 
 TEST_F(Boot, WinTwiceAdvancesOnceAndHapticsFollowTheSetting) {
@@ -147,7 +147,7 @@ TEST_F(Boot, ReturnToBootPlaysTheLevelThatIsCurrentThen) {
     Frames(1);
     GameManager* gm = FindObjectOfType<GameManager>();
     gm->Win();
-    EXPECT_EQ(gm->GetDataLevel()->level, 1);
+    EXPECT_EQ(gm->GetMatch().GetDataLevel()->level, 1);
 
     LoadingManager::GoToLoadingMenu();
     Frames(1);
@@ -155,7 +155,7 @@ TEST_F(Boot, ReturnToBootPlaysTheLevelThatIsCurrentThen) {
     for (int frames = 0; scene().name() == "Loading" && frames < 600; ++frames) Frames(1);
     ASSERT_EQ(scene().name(), "Level1");
     Frames(1);
-    const auto data = FindObjectOfType<GameManager>()->GetDataLevel();
+    const auto data = FindObjectOfType<GameManager>()->GetMatch().GetDataLevel();
     EXPECT_EQ(data->level, 2);
     EXPECT_EQ(data->waves.size(), 9u);
 }

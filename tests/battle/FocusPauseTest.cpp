@@ -2,11 +2,11 @@
 // game made itself.
 #include <gtest/gtest.h>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/FocusPause.h"
 #include "battle/GameManager.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Application.h"
@@ -34,16 +34,16 @@ protected:
 TEST_F(FocusPauseTest, AMatchPausesWhileAwayAndGoesOnWhenBack) {
     FocusPause::Install();
     FocusPause::OnAway(true);
-    EXPECT_FALSE(game->IsGamePaused()) << "in the menu there is nothing to pause";
+    EXPECT_FALSE(game->GetMatch().IsPaused()) << "in the menu there is nothing to pause";
 
     DataState::gameState = GameState::IN_GAME;
     Application::NotifyFocus(false);
-    EXPECT_TRUE(game->IsGamePaused());
+    EXPECT_TRUE(game->GetMatch().IsPaused());
     Application::NotifyPause(true);  // minimised as well: still one pause
     Application::NotifyPause(false);
-    EXPECT_FALSE(game->IsGamePaused());
+    EXPECT_FALSE(game->GetMatch().IsPaused());
     Application::NotifyFocus(true);
-    EXPECT_FALSE(game->IsGamePaused());
+    EXPECT_FALSE(game->GetMatch().IsPaused());
 }
 
 TEST_F(FocusPauseTest, APauseOfTheGamesOwnIsLeftAsItWas) {
@@ -51,7 +51,7 @@ TEST_F(FocusPauseTest, APauseOfTheGamesOwnIsLeftAsItWas) {
     game->PauseGame();  // the ability choice is open
     FocusPause::OnAway(true);
     FocusPause::OnAway(false);
-    EXPECT_TRUE(game->IsGamePaused());
+    EXPECT_TRUE(game->GetMatch().IsPaused());
     EXPECT_FALSE(FocusPause::PausedByFocus());
 }
 

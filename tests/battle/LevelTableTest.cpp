@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {

@@ -234,7 +234,8 @@ TEST_F(MonsterTest, AHitFlashesOnceAtATimeAroundTheRememberedScale) {
 }
 
 TEST_F(MonsterTest, DiesOnceAndLeavesTheCounterOnce) {
-    hud->SetMonsterRemaining(5);
+    Match& match = gameManager->GetMatch();
+    match.StartFirstWave();  // level 1: 7 monsters
     MonsterController& m = Walker();
     const platform::Handle<MonsterController> handle(&m);
     m.TakeDamage(100);
@@ -247,12 +248,13 @@ TEST_F(MonsterTest, DiesOnceAndLeavesTheCounterOnce) {
     EXPECT_TRUE(Dump(m)["isScaleAnim"].get<bool>());
     Step(15);  // 0.53 s: still dying, still counted
     ASSERT_TRUE(handle);
-    EXPECT_EQ(hud->GetMonsterRemaining(), 5);
+    EXPECT_EQ(match.monstersRemaining(), 7);
     Step(6);  // 0.625 s: the 0.55 s death is over and the object gone (a restart would end at 0.85 s)
     EXPECT_FALSE(handle);
-    EXPECT_EQ(hud->GetMonsterRemaining(), 4);
+    EXPECT_EQ(match.monstersRemaining(), 6);
+    EXPECT_EQ(hud->monsterRemainingText->text, "6") << "the HUD shows the match's count";
     Step(30);
-    EXPECT_EQ(hud->GetMonsterRemaining(), 4);
+    EXPECT_EQ(match.monstersRemaining(), 6);
 }
 
 TEST_F(MonsterTest, ASecondDeathRequestDoesNotCallItsEnd) {
@@ -265,13 +267,13 @@ TEST_F(MonsterTest, ASecondDeathRequestDoesNotCallItsEnd) {
 }
 
 TEST_F(MonsterTest, EveryDestroyedMonsterLowersTheCounterKilledOrNot) {
-    hud->SetMonsterRemaining(7);
+    gameManager->GetMatch().StartFirstWave();  // level 1: 7 monsters
     MonsterController& a = Walker(0);
     MonsterController& b = Walker(5);
     platform::Destroy(a.gameObject());
     platform::Destroy(b.gameObject());
     Step();
-    EXPECT_EQ(hud->GetMonsterRemaining(), 5);
+    EXPECT_EQ(gameManager->GetMatch().monstersRemaining(), 5);
 }
 
 class MonsterWithoutHudTest : public BattleTest {
@@ -282,8 +284,10 @@ protected:
     }
 };
 
-TEST_F(MonsterWithoutHudTest, ADestructionThatCannotReachTheHudIsLoggedAndTheGameGoesOn) {
+TEST_F(MonsterWithoutHudTest, ADestructionThatCannotReachItsMatchIsLoggedAndTheGameGoesOn) {
     MonsterController& m = MakeMonster({0, 0, 60});
+    Step();
+    platform::Destroy(gameManager->gameObject());
     Step();
     platform::Destroy(m.gameObject());
     Step();

@@ -16,10 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HealthBarController.h"
-#include "battle/LevelHelpers.h"
+#include "match/LevelHelpers.h"
 #include "battle/MonsterController.h"
 #include "battle/MonsterHelpers.h"
 #include "battle/MonsterSpawnersController.h"
@@ -116,8 +116,11 @@ protected:
     }
 
     // Partners, in the order a level scene holds them; the spawner comes last, as in the scenes.
+    // Built as a scene is, so that every Awake runs once the match is wired.
     void MakeBattle(bool withHud = true) {
+        platform::Scene::ConstructionScope scope(scene());
         gameManager = &Make("GameManager")->AddComponent<GameManager>();
+        gameManager->match = std::make_shared<Match>();
         platform::GameObject* cartObject = Make("Cart");
         cart = &cartObject->AddComponent<CartController>();
         platform::GameObject* trigger = Make("HeroTrigger", &cartObject->transform());
@@ -127,6 +130,7 @@ protected:
             hud = &hudObject->AddComponent<InGameMenuController>();
             hud->waveIndexText = &Make("WaveIndex", &hudObject->transform())->AddComponent<platform::Text>();
             hud->monsterRemainingText = &Make("MonsterRemaining", &hudObject->transform())->AddComponent<platform::Text>();
+            hud->match = gameManager->match;
         }
         platform::GameObject* spawnerObject = Make("Spawner");
         spawnerObject->transform().SetPosition({0, 0, 80});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MonsterTestScene.h"
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 
 
 namespace {
@@ -41,8 +41,8 @@ protected:
     // Releases every monster of the current wave by hand (the spawner's own step stays idle), then
     // finds the wave exhausted; for any wave but the last, waits out the break.
     void ReleaseWaveByHand() {
-        const int size = static_cast<int>(gameManager->GetCurrentWave().waveElements.size());
-        const bool last = gameManager->GetCurrentWave().index == gameManager->GetWavesCount() - 1;
+        const int size = static_cast<int>(gameManager->GetMatch().GetCurrentWave().waveElements.size());
+        const bool last = gameManager->GetMatch().GetCurrentWave().index == gameManager->GetMatch().GetWavesCount() - 1;
         for (int i = 0; i < size; ++i) spawner->Spawn();
         spawner->Spawn();
         if (!last) StepSeconds(MonsterSpawnersController::NEXT_WAVE_DELAY);
@@ -82,16 +82,16 @@ TEST_F(SpawnerTest, AWaveComesAtItsPaceThenBreaksAndTheNextWaveAddsToTheCount) {
     platform::Destroy(firstMonsters[1]->gameObject());
     Step();
     ASSERT_EQ(MonsterCount(), 5);
-    EXPECT_EQ(hud->GetMonsterRemaining(), 5);
+    EXPECT_EQ(gameManager->GetMatch().monstersRemaining(), 5);
 
     // Frame 776 finds the wave exhausted; 1.5 s later (frame 872) the next wave begins; its first
     // monster comes at the next attempt (frame 873), then every 81 frames (1.25 s is 80).
     Step(775 - 701);
-    EXPECT_EQ(gameManager->waveIndex(), 0);
+    EXPECT_EQ(gameManager->GetMatch().waveIndex(), 0);
     Step(871 - 775);
-    EXPECT_EQ(gameManager->waveIndex(), 0);
+    EXPECT_EQ(gameManager->GetMatch().waveIndex(), 0);
     Step();
-    EXPECT_EQ(gameManager->waveIndex(), 1);
+    EXPECT_EQ(gameManager->GetMatch().waveIndex(), 1);
     EXPECT_EQ(hud->waveIndexText->text, "Wave 2 / 4");
     EXPECT_EQ(hud->monsterRemainingText->text, "20");  // 15 new and 5 survivors
     EXPECT_EQ(MonsterCount(), 5);
@@ -156,7 +156,7 @@ TEST_F(SpawnerTest, ABossIsTwiceTheSizeWithSixTimesTheTemplateHealth) {
     Begin(6);
     ReleaseWaveByHand();
     ReleaseWaveByHand();
-    ASSERT_EQ(gameManager->waveIndex(), 2);
+    ASSERT_EQ(gameManager->GetMatch().waveIndex(), 2);
     for (int i = 0; i < 8; ++i) spawner->Spawn();
     Step();  // their first frame: the health bars are filled
 
@@ -218,10 +218,10 @@ TEST_P(SpawnerWinTest, TheMatchIsWonAtTheFirstCheckThatFindsNoMonster) {
     const WinCase& c = GetParam();
     Begin();
     DataState::gameState = GameState::MAIN_MENU;  // monsters stand still while the waves are released by hand
-    for (int wave = 0; wave < gameManager->GetWavesCount(); ++wave) {
-        if (wave == gameManager->GetWavesCount() - 1 && c.removeAtFrame < 0) {
+    for (int wave = 0; wave < gameManager->GetMatch().GetWavesCount(); ++wave) {
+        if (wave == gameManager->GetMatch().GetWavesCount() - 1 && c.removeAtFrame < 0) {
             // Release the last wave, clear the field, then let the spawner find the wave exhausted.
-            for (std::size_t i = 0; i < gameManager->GetCurrentWave().waveElements.size(); ++i) spawner->Spawn();
+            for (std::size_t i = 0; i < gameManager->GetMatch().GetCurrentWave().waveElements.size(); ++i) spawner->Spawn();
             for (MonsterController* m : Monsters()) platform::Destroy(m->gameObject());
             Step();
             spawner->Spawn();
@@ -229,7 +229,7 @@ TEST_P(SpawnerWinTest, TheMatchIsWonAtTheFirstCheckThatFindsNoMonster) {
             ReleaseWaveByHand();
         }
     }
-    ASSERT_EQ(gameManager->waveIndex(), gameManager->GetWavesCount() - 1);
+    ASSERT_EQ(gameManager->GetMatch().waveIndex(), gameManager->GetMatch().GetWavesCount() - 1);
     for (int frame = 1; frame <= 64 * 4; ++frame) {
         if (frame == c.removeAtFrame) {
             for (MonsterController* m : Monsters()) {
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpawnerTest, NeverWonWhileAMonsterRemains) {
     Begin();
     DataState::gameState = GameState::MAIN_MENU;
-    while (gameManager->waveIndex() < gameManager->GetWavesCount() - 1) ReleaseWaveByHand();
+    while (gameManager->GetMatch().waveIndex() < gameManager->GetMatch().GetWavesCount() - 1) ReleaseWaveByHand();
     ReleaseWaveByHand();
     StepSeconds(10);
     EXPECT_EQ(Haptics("Success"), 0);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "data/Arena.h"
 #include "data/ArenaHelpers.h"
 #include "data/ProfileIconHelpers.h"

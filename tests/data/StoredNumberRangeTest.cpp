@@ -7,8 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "data/Settlement.h"
 #include "heroes/HeroDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -79,11 +80,15 @@ TEST_F(StoredNumberRange, RaisingSaturatesAtTheLimit) {
         std::int32_t after;
     };
     using P = ProfileDatabase;
+    // A won match raises the level as the profile reads it.
+    const auto win = [] {
+        Store().Apply(SettlementRules::Settle(ProfileSnapshot::Read(), MatchOutcome{true, 1, 0}).changes);
+    };
     const Case cases[] = {
-        {"current-level-key", LevelDatabase::RaiseCurrentLevel, LevelDatabase::GetCurrentLevel, 1, 2},
-        {"current-level-key", LevelDatabase::RaiseCurrentLevel, LevelDatabase::GetCurrentLevel, kMax - 1, kMax},
-        {"current-level-key", LevelDatabase::RaiseCurrentLevel, LevelDatabase::GetCurrentLevel, kMax, kMax},
-        {"current-level-key", LevelDatabase::RaiseCurrentLevel, LevelDatabase::GetCurrentLevel, -7, 2},
+        {"current-level-key", win, LevelDatabase::GetCurrentLevel, 1, 2},
+        {"current-level-key", win, LevelDatabase::GetCurrentLevel, kMax - 1, kMax},
+        {"current-level-key", win, LevelDatabase::GetCurrentLevel, kMax, kMax},
+        {"current-level-key", win, LevelDatabase::GetCurrentLevel, -7, 2},
         {"victories-count", P::AddVictory, P::GetVictoriesCount, kMax, kMax},
         {"victories-count", P::AddVictory, P::GetVictoriesCount, -9, 1},
         {"defeats-count", P::AddDefeat, P::GetDefeatsCount, kMax - 1, kMax},

@@ -2,7 +2,7 @@
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "content/Content.h"
 #include "effects/BackgroundManager.h"
 #include "effects/BackgroundPartController.h"

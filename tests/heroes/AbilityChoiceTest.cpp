@@ -54,7 +54,7 @@ protected:
     }
     void ExpectClosedAndRunning() {
         EXPECT_FALSE(manager().IsPanelShown());
-        EXPECT_FALSE(game().IsGamePaused());
+        EXPECT_FALSE(game().GetMatch().IsPaused());
         EXPECT_EQ(manager().GetSelectedAbilityItemController(), nullptr);
         for (SlotController* s : AllSlots()) EXPECT_FALSE(s->IsShowingAddIcon());
     }
@@ -64,7 +64,7 @@ protected:
 // abilities at level 1 and no hero, even where a hero would be unlocked (the slots are not full).
 TEST_F(AbilityChoice, FirstChoiceOffersThreeNewAbilitiesAndNoHero) {
     StartMatch(5);  // the soldier is unlocked at level 3
-    EXPECT_TRUE(game().IsGamePaused());
+    EXPECT_TRUE(game().GetMatch().IsPaused());
     EXPECT_EQ(ProfileDatabase::GetMoneyInGameCount(), 0);
     EXPECT_TRUE(reroll().IsShown());
     EXPECT_FALSE(reroll().gameObject()->GetComponentInChildren<platform::Button>()->interactable) << "0 money";
@@ -409,7 +409,7 @@ TEST_F(AbilityChoice, ReleasesThatCannotTakeTheOfferDoNothing) {
         }
         EXPECT_EQ(manager().GetChosenAbilities().size(), chosen);
         EXPECT_TRUE(manager().IsPanelShown());
-        EXPECT_TRUE(game().IsGamePaused());
+        EXPECT_TRUE(game().GetMatch().IsPaused());
     }
 }
 
@@ -459,7 +459,7 @@ TEST_F(AbilityChoice, KeysOpenAndCloseAndALevelUpOpeningPaysFive) {
     ProfileDatabase::SetMoneyInGameCount(7);
     PressKey("s");
     EXPECT_TRUE(manager().IsPanelShown());
-    EXPECT_TRUE(game().IsGamePaused());
+    EXPECT_TRUE(game().GetMatch().IsPaused());
     EXPECT_EQ(ProfileDatabase::GetMoneyInGameCount(), 12);
     EXPECT_EQ(hud().moneyInGameText->text, "12");
     EXPECT_TRUE(reroll().gameObject()->GetComponentInChildren<platform::Button>(true)->interactable);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityHelpers.h"

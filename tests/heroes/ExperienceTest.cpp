@@ -104,7 +104,7 @@ TEST_F(Experience, ReachingLevelThreeOpensTheChoiceHalfASecondLater) {
     EXPECT_FALSE(manager().IsPanelShown());
     Seconds(0.1);
     EXPECT_TRUE(manager().IsPanelShown());
-    EXPECT_TRUE(game().IsGamePaused());
+    EXPECT_TRUE(game().GetMatch().IsPaused());
     EXPECT_EQ(ProfileDatabase::GetMoneyInGameCount(), 10);
 }
 

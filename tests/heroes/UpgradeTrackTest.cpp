@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/EngineFixture.h"
+#include "support/CommitCountingStore.h"
 #include "support/LevelScene.h"
 
 using namespace platform;
@@ -35,6 +36,12 @@ constexpr int kItems = UpgradeMenuController::ITEM_COUNT;
 
 class UpgradeTrack : public testing_support::LevelSceneTest {
 protected:
+    void SetUp() override {
+        LevelSceneTest::SetUp();
+        store = &testing_support::CommitCountingStore::MakeCurrent();
+    }
+    testing_support::CommitCountingStore* store = nullptr;
+
     // The main menu of a returning player, the upgrade tab opened by a tap and its scroll over.
     UpgradeMenuController& Open(std::int32_t coins, std::optional<std::int32_t> stage = std::nullopt) {
         ProfileDatabase::SetCoinCount(coins);
@@ -112,7 +119,9 @@ TEST_F(UpgradeTrack, BuyingTheFirstStageWithAHundredCoins) {
     UpgradeMenuController& track = Open(100);
     ASSERT_TRUE(track.buyButton->interactable);
     EXPECT_EQ(track.priceText->color, Color(1, 1, 1, 1));
+    const int commitsBefore = store->commits;
     TapBuy(track);
+    EXPECT_EQ(store->commits, commitsBefore + 1) << "coins, counter and stage in one commit";
     EXPECT_EQ(ProfileDatabase::GetCoinCount(), 40);
     EXPECT_EQ(ProfileDatabase::GetUpgradeAttackSpeed(), 1);
     EXPECT_EQ(ProfileDatabase::GetUpgradeAttackDamage(), 0);

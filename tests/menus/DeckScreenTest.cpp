@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/CartController.h"
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/HeroController.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/HeroDatabase.h"
 #include "heroes/UpgradeButton.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
+#include "support/CommitCountingStore.h"
 #include "support/LevelScene.h"
 
 using namespace platform;
@@ -32,6 +33,12 @@ namespace {
 
 class DeckScreen : public testing_support::LevelSceneTest {
 protected:
+    void SetUp() override {
+        LevelSceneTest::SetUp();
+        store = &testing_support::CommitCountingStore::MakeCurrent();
+    }
+    testing_support::CommitCountingStore* store = nullptr;
+
     // The main menu at this level with the hero tab open.
     DeckMenuController& Enter(std::int32_t level) {
         ProfileDatabase::SetUnlockPopupLevel(level);
@@ -168,7 +175,9 @@ TEST_F(DeckScreen, LevelUpsCostTheirGemsAndStopAtTheTopLevel) {
     ProfileDatabase::SetGemCount(75);
     popup->ManageLevelUpButtonState();
     EXPECT_TRUE(up.IsEnabled());
+    const int commitsBefore = store->commits;
     Tap(up.button.get());
+    EXPECT_EQ(store->commits, commitsBefore + 1) << "the gems and the card's level in one commit";
     EXPECT_EQ(ProfileDatabase::GetGemCount(), 0);
     EXPECT_EQ(HeroDatabase::GetCardLevel(HeroType::ARCHER), 2);
     EXPECT_EQ(popup->levelText->text, "Level 2");

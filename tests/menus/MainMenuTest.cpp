@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "data/RankHelpers.h"
 #include "menus/MainMenuController.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "battle/GameManager.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "menus/LoseMenuController.h"
 #include "menus/WinMenuController.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/CommitCountingStore.h"
 #include "support/LevelScene.h"
 
 using namespace platform;
@@ -31,6 +32,7 @@ class MatchResult : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
+        store = &testing_support::CommitCountingStore::MakeCurrent();
         auto kit = std::make_unique<RecordingPublisherKit>();
         publisher = kit.get();
         PublisherKit::SetCurrent(std::move(kit));
@@ -46,7 +48,7 @@ protected:
         DataState::gameState = GameState::IN_GAME;
         game = FindObjectOfType<GameManager>();
         ASSERT_NE(game, nullptr);
-        waves = game->GetWavesCount();
+        waves = game->GetMatch().GetWavesCount();
     }
     WinMenuController& win() { return *FindObjectOfType<WinMenuController>(true); }
     LoseMenuController& lose() { return *FindObjectOfType<LoseMenuController>(true); }
@@ -57,6 +59,7 @@ protected:
         return {label->transform().parent()->gameObject()->activeSelf(), label->text};
     }
 
+    testing_support::CommitCountingStore* store = nullptr;
     RecordingPublisherKit* publisher = nullptr;
     GameManager* game = nullptr;
     int waves = 0;
@@ -84,7 +87,9 @@ TEST_F(MatchResult, WinsSettleLevelTrophiesCountersAndPay) {
         ProfileDatabase::SetCoinCount(7);
         ProfileDatabase::SetGemCount(3);
         Enter(c.level, c.step, c.trophies);
+        const int commitsBefore = store->commits;
         win().Win();
+        EXPECT_EQ(store->commits, commitsBefore + 1) << "the whole result in one commit";
         EXPECT_EQ(DataState::gameState, GameState::WIN);
         EXPECT_EQ(LevelDatabase::GetCurrentLevel(), c.levelAfter);
         EXPECT_EQ(ProfileDatabase::GetOnboardingStep(), c.stepAfter);
@@ -122,7 +127,7 @@ TEST_F(MatchResult, ASecondWinOrLosePaysNothingAndBalancesNeverWrap) {
 
 TEST_F(MatchResult, ADefeatAtLevelTwelveInTheFourthWaveStopsAtTheArenaFloor) {
     Enter(12, -1, 27);
-    for (int i = 0; i < 3; ++i) game->GoToNextWave();
+    for (int i = 0; i < 3; ++i) game->GetMatch().GoToNextWave();
     lose().Lose();
     EXPECT_EQ(DataState::gameState, GameState::LOSE);
     EXPECT_EQ(ProfileDatabase::GetCoinCount(), 45);
@@ -142,11 +147,12 @@ TEST_F(MatchResult, TheScriptedDefeatAtLevelTwoResetsTheFirstUpgradesAndPaysSixt
     ProfileDatabase::SetCoinCount(10);
     ProfileDatabase::SetGemCount(5);
     Enter(2, 1, 0);
-    for (int i = 0; i < 3; ++i) game->GoToNextWave();
+    for (int i = 0; i < 3; ++i) game->GetMatch().GoToNextWave();
+    const int commitsBefore = store->commits;
     lose().Lose();
-    KeyValueStore& store = KeyValueStore::Current();
-    EXPECT_FALSE(store.HasKey(ProfileDatabase::UPGRADE_LEVEL_KEY));
-    EXPECT_FALSE(store.HasKey(ProfileDatabase::UPGRADE_ATTACK_DAMAGE_KEY));
+    EXPECT_EQ(store->commits, commitsBefore + 1) << "the whole result in one commit";
+    EXPECT_FALSE(store->HasKey(ProfileDatabase::UPGRADE_LEVEL_KEY));
+    EXPECT_FALSE(store->HasKey(ProfileDatabase::UPGRADE_ATTACK_DAMAGE_KEY));
     EXPECT_EQ(ProfileDatabase::GetUpgradeLevel(), 1);
     EXPECT_EQ(ProfileDatabase::GetUpgradeAttackDamage(), 0);
     EXPECT_EQ(ProfileDatabase::GetUpgradeHealth(), 2) << "only the two first upgrades go";

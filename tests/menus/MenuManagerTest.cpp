@@ -2,12 +2,13 @@
 // hidden in list order, IS_ENDING keeping the menu on screen and NONE hiding them all.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "menus/InGameMenuController.h"
 #include "menus/LoseMenuController.h"
@@ -38,7 +39,7 @@ public:
 };
 
 template <class Base>
-void AddMenu(const std::string& label, bool rootActive) {
+Base& AddMenu(const std::string& label, bool rootActive) {
     platform::GameObject* root = platform::CreateGameObject(label + " menu");
     platform::GameObject* content = platform::CreateGameObject("content", &root->transform());
     auto& menu = root->AddComponent<SpyMenu<Base>>();
@@ -46,6 +47,7 @@ void AddMenu(const std::string& label, bool rootActive) {
     menu.content = &content->transform();
     content->SetActive(false);
     root->SetActive(rootActive);
+    return menu;
 }
 
 std::vector<std::string> Shown(const std::string& label) {
@@ -66,8 +68,10 @@ protected:
         // Built in an order other than the manager's list, the lose screen on an inactive object.
         platform::SceneManager::RegisterScene("Menus", [](platform::Scene&) {
             platform::CreateGameObject("menus")->AddComponent<MenuManager>();
-            AddMenu<LoseMenuController>("lose", false);
-            AddMenu<WinMenuController>("win", true);
+            // The result screens show the results of the scene's match.
+            auto match = std::make_shared<Match>();
+            AddMenu<LoseMenuController>("lose", false).match = match;
+            AddMenu<WinMenuController>("win", true).match = match;
             AddMenu<MainMenuController>("main", true);
             AddMenu<InGameMenuController>("hud", true);
         });

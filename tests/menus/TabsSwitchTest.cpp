@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 #include "menus/SwitchComponent.h"
 #include "menus/TabController.h"
 #include "menus/TabManager.h"

@@ -10,9 +10,9 @@
 #include <map>
 #include <set>
 
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "content/SocialScreens.h"
 #include "data/ProfileDatabase.h"
 #include "data/RankHelpers.h"

@@ -3,7 +3,7 @@
 // records to memory with stand-in sounds (constant levels), so a test never renders the bank.
 #include <gtest/gtest.h>
 
-#include "battle/DataState.h"
+#include "match/DataState.h"
 #include "data/SettingsDatabase.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/Application.h"

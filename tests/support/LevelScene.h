@@ -3,9 +3,9 @@
 // is read from each test's own store), and helpers bring a profile into the scene.
 #include <cstdint>
 
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
-#include "battle/LevelHelpers.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
+#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"

@@ -91,7 +91,7 @@ TEST_F(FirstMatchTour, FollowingTheHandLinksTwoSkillsAndThePlayGoesOn) {
     }
     EXPECT_EQ(red, 2);
     EXPECT_EQ(linked, 1) << "the drag made the red skills neighbours";
-    EXPECT_FALSE(FindObjectOfType<GameManager>()->IsGamePaused()) << "the link let the battle go on";
+    EXPECT_FALSE(FindObjectOfType<GameManager>()->GetMatch().IsPaused()) << "the link let the battle go on";
     EXPECT_FALSE(FindObjectOfType<TutorialController>(true)->IsSequenceRunning());
 }
 

@@ -68,7 +68,7 @@ TEST_F(TutorialHooks, TheFirstMatchMovesTheTutorialAtItsFixedNumbers) {
     const std::size_t monsters = scene().FindObjectsOfType<MonsterController>().size();
     FindObjectOfType<MonsterSpawnersController>()->Spawn();
     EXPECT_EQ(tutorial().GetCurrentActionIndex(), 10);
-    EXPECT_TRUE(game.IsGamePaused());
+    EXPECT_TRUE(game.GetMatch().IsPaused());
     EXPECT_EQ(scene().FindObjectsOfType<MonsterController>().size(), monsters);
 }
 

@@ -17,7 +17,7 @@
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/UIInput.h"
 
 namespace platform {

@@ -16,7 +16,7 @@
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/IScrollHandler.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 namespace platform {
 

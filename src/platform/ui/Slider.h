@@ -6,7 +6,7 @@
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 namespace platform {
 

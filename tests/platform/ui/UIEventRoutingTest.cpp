@@ -13,7 +13,7 @@
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIAutomation.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/core/Signal.h"
 
 namespace ui_testing {
 namespace {

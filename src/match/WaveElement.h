@@ -1,6 +1,6 @@
 #pragma once
 // One monster of a wave. A boss spawns at twice the size with six times the health.
-#include "battle/MonsterType.h"
+#include "match/MonsterType.h"
 
 struct WaveElement {
     MonsterType monsterType;

@@ -1,5 +1,6 @@
 #pragma once
-// A list of run-time listeners (a button's onClick, a field's onEndEdit).
+// A typed signal: a list of run-time listeners (a button's onClick, a field's onEndEdit, a match's
+// kill or result).
 //
 // Contract: AddListener returns a token that RemoveListener takes. Invoke calls the listeners in
 // the order they were added; a listener added during an Invoke first runs on the next Invoke, and
@@ -14,7 +15,7 @@ namespace platform {
 using ListenerToken = std::uint64_t;
 
 template <class... Args>
-class UIEvent {
+class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -51,5 +52,9 @@ private:
     std::vector<std::shared_ptr<Entry>> _entries;
     ListenerToken _nextToken = 0;
 };
+
+// The widgets' name for it.
+template <class... Args>
+using UIEvent = Signal<Args...>;
 
 }  // namespace platform

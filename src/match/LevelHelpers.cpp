@@ -1,4 +1,4 @@
-#include "battle/LevelHelpers.h"
+#include "match/LevelHelpers.h"
 
 // Sections: the level designs (one entry per loop level and pass), choosing an entry, building
 // and caching the level data.
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/DataState.h"
-#include "battle/LevelDatabase.h"
-#include "battle/MonsterType.h"
+#include "match/DataState.h"
+#include "data/LevelDatabase.h"
+#include "match/MonsterType.h"
 #include "platform/core/Log.h"
 
 std::shared_ptr<const DataLevel> LevelHelpers::_instance;

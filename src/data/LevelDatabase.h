@@ -1,8 +1,8 @@
 #pragma once
-// The player's current level in the persistent store (1-based). Only the win screen raises it.
+// The player's current level in the persistent store (1-based). Only a won match raises it
+// (SettlementRules), saturating at INT32_MAX.
 // Range-checked where it is read and written: the level is always within MIN_LEVEL and
-// INT32_MAX, whatever the file holds (a stored 0 or negative level plays as level 1), and
-// raising it at INT32_MAX leaves it there instead of wrapping to a negative level.
+// INT32_MAX, whatever the file holds (a stored 0 or negative level plays as level 1).
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +17,4 @@ public:
     static std::int32_t GetCurrentLevel();
     // A level below MIN_LEVEL is stored as MIN_LEVEL.
     static void SetCurrentLevel(std::int32_t level);
-    // The level after a win: one more, saturating at INT32_MAX.
-    static void RaiseCurrentLevel();
 };

@@ -1,7 +1,7 @@
-#include "battle/DataState.h"
+#include "match/DataState.h"
 
-#include "battle/Constants.h"
-#include "battle/LevelDatabase.h"
+#include "data/Constants.h"
+#include "data/LevelDatabase.h"
 
 GameState DataState::gameState = GameState::MAIN_MENU;
 

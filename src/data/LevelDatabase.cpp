@@ -1,7 +1,6 @@
-#include "battle/LevelDatabase.h"
+#include "data/LevelDatabase.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/RangeWarning.h"
 #include "platform/store/KeyValueStore.h"
@@ -15,9 +14,4 @@ std::int32_t LevelDatabase::GetCurrentLevel() {
 
 void LevelDatabase::SetCurrentLevel(std::int32_t level) {
     platform::KeyValueStore::Current().SetInt(CURRENT_LEVEL_KEY, std::max(level, MIN_LEVEL));
-}
-
-void LevelDatabase::RaiseCurrentLevel() {
-    const std::int32_t level = GetCurrentLevel();
-    SetCurrentLevel(level == std::numeric_limits<std::int32_t>::max() ? level : level + 1);
 }

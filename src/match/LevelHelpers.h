@@ -6,7 +6,7 @@
 // waves even after the win screen has raised the stored level. Holders keep it alive on their own.
 #include <memory>
 
-#include "battle/DataLevel.h"
+#include "match/DataLevel.h"
 
 class LevelHelpers {
 public:

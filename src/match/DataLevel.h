@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Wave.h"
+#include "match/Wave.h"
 
 struct DataLevel {
     std::int32_t level;  // the 1-based current level it was built for, not the loop level

@@ -2,7 +2,7 @@
 // Process-wide battle state: survives scene loads (it is not owned by any scene object).
 #include <cstdint>
 
-#include "battle/GameState.h"
+#include "match/GameState.h"
 
 class DataState {
 public:

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/WaveElement.h"
+#include "match/WaveElement.h"
 
 struct Wave {
     std::int32_t index;

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "battle/DeveloperStart.h"
+#include "dev/DeveloperStart.h"
 #include "match/LevelHelpers.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/GameOptions.h"

@@ -1,7 +1,7 @@
 // Cartguard's entry point: the game hands its content to the engine, then the engine runs.
-#include "battle/DeveloperStart.h"
+#include "dev/DeveloperStart.h"
 #include "battle/FocusPause.h"
-#include "battle/Loadout.h"
+#include "dev/Loadout.h"
 #include "content/Content.h"
 #include "platform/app/Main.h"
 #include "sound/GameSounds.h"

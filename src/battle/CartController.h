@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "heroes/Ability.h"
-#include "heroes/Hero.h"
+#include "data/Ability.h"
+#include "data/Hero.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"

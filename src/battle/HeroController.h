@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "heroes/Ability.h"
-#include "heroes/Hero.h"
-#include "heroes/HeroHelpers.h"
+#include "data/Ability.h"
+#include "data/Hero.h"
+#include "data/HeroHelpers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"

@@ -15,7 +15,7 @@
 #include "battle/MonsterController.h"
 #include "battle/PhysicsLayers.h"
 #include "data/ProfileDatabase.h"
-#include "heroes/AbilityHelpers.h"
+#include "data/AbilityHelpers.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -20,7 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "heroes/Ability.h"
+#include "data/Ability.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

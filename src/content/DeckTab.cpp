@@ -7,7 +7,7 @@
 //    replace panel that takes the collection's place while a chosen card waits to be swapped in.
 #include "content/Content.h"
 #include "content/MenuScreens.h"
-#include "heroes/UpgradeButton.h"
+#include "menus/UpgradeButton.h"
 #include "menus/CardCollectionController.h"
 #include "menus/CardFrameController.h"
 #include "menus/CardInfoPopup.h"

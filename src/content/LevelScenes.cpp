@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/AutoPlayer.h"
+#include "dev/AutoPlayer.h"
 #include "battle/CartController.h"
-#include "battle/DeveloperStart.h"
+#include "dev/DeveloperStart.h"
 #include "battle/GameManager.h"
 #include "battle/MonsterSpawnersController.h"
 #include "content/ChoicePanel.h"

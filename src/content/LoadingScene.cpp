@@ -2,7 +2,7 @@
 // and the loader that picks and loads the level scene.
 #include "content/Content.h"
 
-#include "battle/LoadingManager.h"
+#include "boot/LoadingManager.h"
 #include "content/ContentKit.h"
 #include "effects/Quit.h"
 #include "platform/core/SceneManager.h"

@@ -17,8 +17,8 @@
 
 #include "content/Content.h"
 #include "content/MenuScreens.h"
-#include "heroes/UpgradeMenuController.h"
-#include "heroes/UpgradeMenuItemController.h"
+#include "menus/UpgradeMenuController.h"
+#include "menus/UpgradeMenuItemController.h"
 #include "platform/assets/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

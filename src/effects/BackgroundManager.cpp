@@ -6,7 +6,7 @@
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
 #include "data/LevelDatabase.h"
-#include "battle/LoadingManager.h"
+#include "match/SceneFlow.h"
 #include "effects/BackgroundPartController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -37,7 +37,7 @@ void BackgroundManager::Move() {
     if (head && head->transform().position().z >= _backgroundLength) RemoveAndAddPart(*head);
 }
 
-int BackgroundManager::ThemeForLevel(int level) { return LoadingManager::SceneNumberForLevel(level); }
+int BackgroundManager::ThemeForLevel(int level) { return SceneFlow::SceneNumberForLevel(level); }
 
 void BackgroundManager::RemoveAndAddPart(BackgroundPartController& partToRemove) {
     RemoveBackgroundPartController(partToRemove);

@@ -6,8 +6,8 @@
 
 #include "battle/CartController.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/HeroHelpers.h"
-#include "heroes/SlotController.h"
+#include "data/HeroHelpers.h"
+#include "battle/SlotController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "heroes/Ability.h"
-#include "heroes/Hero.h"
+#include "data/Ability.h"
+#include "data/Hero.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LevelDatabase.h"
-#include "heroes/HeroDatabase.h"
+#include "data/HeroDatabase.h"
 #include "menus/CardFrameController.h"
 #include "menus/DeckMenuController.h"
 #include "platform/core/GameObject.h"

@@ -5,9 +5,9 @@
 // A tap: a locked card does nothing; outside replace mode the card popup opens for it; in replace
 // mode only a card in the deck reacts, by taking the chosen hero (OnReplace). The deck card rocks
 // (StartShake) while replace mode waits for that tap, and stands upright again after StopShake.
-#include "heroes/Hero.h"
-#include "heroes/HeroHelpers.h"
-#include "heroes/HeroType.h"
+#include "data/Hero.h"
+#include "data/HeroHelpers.h"
+#include "data/HeroType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"

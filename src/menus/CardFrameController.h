@@ -2,8 +2,8 @@
 // A hero card's frame: its unlocked face, or its locked face with the greyed hero and
 // "Unlock at arena {lock level}". The rarity colour lookups are the frame's palette; no hero
 // carries a rarity, so nothing applies them yet.
-#include "heroes/Hero.h"
-#include "heroes/RarityType.h"
+#include "data/Hero.h"
+#include "data/RarityType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

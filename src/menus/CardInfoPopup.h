@@ -10,9 +10,9 @@
 //  - A level-up stores the new card level, refills the popup, refreshes the profile strip and
 //    rebuilds the deck screen; the popup then follows the new card object of its hero.
 //  - Use shows the hero in the replace panel, puts the deck screen into replace mode and closes.
-#include "heroes/Hero.h"
-#include "heroes/HeroDatabase.h"
-#include "heroes/HeroHelpers.h"
+#include "data/Hero.h"
+#include "data/HeroDatabase.h"
+#include "data/HeroHelpers.h"
 #include "menus/PopupController.h"
 
 namespace platform {

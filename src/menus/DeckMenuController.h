@@ -15,8 +15,8 @@
 //    top level has no level-up button.
 #include <vector>
 
-#include "heroes/Hero.h"
-#include "heroes/HeroType.h"
+#include "data/Hero.h"
+#include "data/HeroType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include "battle/CartController.h"
 #include "match/DataState.h"
 #include "data/LevelDatabase.h"
-#include "battle/Loadout.h"
+#include "dev/Loadout.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityManager.h"

@@ -1,6 +1,6 @@
 #include "menus/LoseMenuController.h"
 
-#include "battle/LoadingManager.h"
+#include "match/SceneFlow.h"
 #include "platform/ui/Button.h"
 #include "sound/GameSounds.h"
 
@@ -23,4 +23,4 @@ void LoseMenuController::ShowResult(const MatchResult& result) {
     ShowTrophyChange(s.trophyChange, s.trophyText);
 }
 
-void LoseMenuController::OnRetry() { LoadingManager::GoToLoadingMenu(); }
+void LoseMenuController::OnRetry() { SceneFlow::GoToLoadingMenu(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The replace-mode panel of the deck screen: the chosen card shown apart (the one card object among
 // its children) and a cancel button that leaves replace mode with the deck unchanged.
-#include "heroes/HeroType.h"
+#include "data/HeroType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

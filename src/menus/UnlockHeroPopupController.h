@@ -6,7 +6,7 @@
 // presses are ignored. The main menu makes it from TEMPLATE_PATH.
 #include <functional>
 
-#include "heroes/Hero.h"
+#include "data/Hero.h"
 #include "menus/PopupController.h"
 #include "platform/ui/RectTransform.h"
 

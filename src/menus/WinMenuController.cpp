@@ -1,6 +1,6 @@
 #include "menus/WinMenuController.h"
 
-#include "battle/LoadingManager.h"
+#include "match/SceneFlow.h"
 #include "menus/MenuTweens.h"
 #include "platform/ui/Button.h"
 #include "sound/GameSounds.h"
@@ -25,4 +25,4 @@ void WinMenuController::ShowResult(const MatchResult& result) {
     ShowTrophyChange(s.trophyChange, s.trophyText);
 }
 
-void WinMenuController::OnContinue() { LoadingManager::GoToLoadingMenu(); }
+void WinMenuController::OnContinue() { SceneFlow::GoToLoadingMenu(); }

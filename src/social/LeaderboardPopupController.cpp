@@ -24,7 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "social/LeaderbordDatabase.h"
+#include "data/LeaderbordDatabase.h"
 #include "social/PseudoPool.h"
 #include "social/RowLeaderboardController.h"
 

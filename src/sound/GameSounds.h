@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "match/GameState.h"
-#include "heroes/HeroType.h"
+#include "data/HeroType.h"
 #include "sound/SoundId.h"
 
 class GameSounds {

@@ -7,7 +7,7 @@
 #include "battle/HeroController.h"
 #include "heroes/AbilityItemController.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/SlotController.h"
+#include "battle/SlotController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"

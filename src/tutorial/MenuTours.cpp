@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/ProfileDatabase.h"
-#include "heroes/UpgradeMenuController.h"
+#include "menus/UpgradeMenuController.h"
 #include "menus/MainMenuController.h"
 #include "menus/TabController.h"
 #include "menus/TabManager.h"

@@ -7,7 +7,8 @@
 #include "heroes/AbilityManager.h"
 #include "data/LevelDatabase.h"
 #include "match/LevelHelpers.h"
-#include "battle/LoadingManager.h"
+#include "boot/LoadingManager.h"
+#include "match/SceneFlow.h"
 #include "battle/MonsterController.h"
 #include "data/ProfileDatabase.h"
 #include "data/SettingsDatabase.h"
@@ -61,7 +62,7 @@ TEST_F(Boot, SceneChoiceCyclesEveryFifteenLevels) {
                  {15, "Level5"}, {16, "Level1"}, {31, "Level1"}, {44, "Level5"},
                  // A corrupt stored level still picks a scene, down to the extremes of the store.
                  {0, "Level5"}, {-14, "Level1"}, {INT32_MIN, "Level3"}, {INT32_MAX, "Level3"}};
-    for (auto& c : cases) EXPECT_EQ(LoadingManager::SceneNameForLevel(c.level), c.scene) << c.level;
+    for (auto& c : cases) EXPECT_EQ(SceneFlow::SceneNameForLevel(c.level), c.scene) << c.level;
 }
 
 TEST_F(Boot, LoadingBarClimbsAtMostOnePerSecondAndNeverShowsMoreThanNinety) {
@@ -149,7 +150,7 @@ TEST_F(Boot, ReturnToBootPlaysTheLevelThatIsCurrentThen) {
     gm->Win();
     EXPECT_EQ(gm->GetMatch().GetDataLevel()->level, 1);
 
-    LoadingManager::GoToLoadingMenu();
+    SceneFlow::GoToLoadingMenu();
     Frames(1);
     EXPECT_EQ(scene().name(), "Loading") << "the boot scene is loaded at once, not in the background";
     for (int frames = 0; scene().name() == "Loading" && frames < 600; ++frames) Frames(1);

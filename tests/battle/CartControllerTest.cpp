@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HeroTestScene.h"
-#include "heroes/HeroDatabase.h"
+#include "data/HeroDatabase.h"
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 

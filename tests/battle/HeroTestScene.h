@@ -11,9 +11,9 @@
 #include "MonsterTestScene.h"
 #include "battle/HeroController.h"
 #include "battle/ProjectileController.h"
-#include "heroes/AbilityHelpers.h"
-#include "heroes/HeroHelpers.h"
-#include "heroes/SlotController.h"
+#include "data/AbilityHelpers.h"
+#include "data/HeroHelpers.h"
+#include "battle/SlotController.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "HeroTestScene.h"
-#include "battle/Loadout.h"
-#include "heroes/LinkController.h"
+#include "dev/Loadout.h"
+#include "battle/LinkController.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "heroes/AbilityHelpers.h"
+#include "data/AbilityHelpers.h"
 #include "heroes/ArtPath.h"
 #include "support/EngineFixture.h"
 

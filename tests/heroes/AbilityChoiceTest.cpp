@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "ChoiceScene.h"
-#include "effects/UpIconController.h"
-#include "heroes/DragSlotController.h"
+#include "battle/UpIconController.h"
+#include "battle/DragSlotController.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/HeroTestScene.h"
-#include "heroes/DragSlotController.h"
-#include "heroes/LinkController.h"
+#include "battle/DragSlotController.h"
+#include "battle/LinkController.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

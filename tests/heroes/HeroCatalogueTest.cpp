@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "heroes/ArtPath.h"
-#include "heroes/ArgumentError.h"
-#include "heroes/HeroDatabase.h"
-#include "heroes/HeroHelpers.h"
+#include "data/ArgumentError.h"
+#include "data/HeroDatabase.h"
+#include "data/HeroHelpers.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"
 

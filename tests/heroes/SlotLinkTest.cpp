@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/HeroTestScene.h"
-#include "heroes/LinkController.h"
+#include "battle/LinkController.h"
 #include "platform/core/Random.h"
 
 namespace {

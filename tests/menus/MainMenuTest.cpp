@@ -14,7 +14,7 @@
 #include "menus/TabManager.h"
 #include "menus/UnlockHeroPopupController.h"
 #include "social/LeaderboardPopupController.h"
-#include "social/LeaderbordDatabase.h"
+#include "data/LeaderbordDatabase.h"
 #include "social/RowLeaderboardController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -19,7 +19,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "social/LeaderboardPopupController.h"
-#include "social/LeaderbordDatabase.h"
+#include "data/LeaderbordDatabase.h"
 #include "social/RowLeaderboardController.h"
 #include "support/EngineFixture.h"
 

@@ -23,7 +23,7 @@
 #include "platform/ui/UIAutomation.h"
 #include "platform/ui/UIInput.h"
 #include "social/IconChild.h"
-#include "social/LeaderbordDatabase.h"
+#include "data/LeaderbordDatabase.h"
 #include "social/InputProfileNamePopup.h"
 #include "social/ProfilePopupController.h"
 #include "social/SettingsPopupController.h"

@@ -9,7 +9,7 @@
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
 #include "data/ProfileDatabase.h"
-#include "heroes/HeroDatabase.h"
+#include "data/HeroDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"

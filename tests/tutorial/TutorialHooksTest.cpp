@@ -13,7 +13,7 @@
 #include "battle/MonsterSpawnersController.h"
 #include "heroes/AbilityItemController.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/SlotController.h"
+#include "battle/SlotController.h"
 #include "menus/CardCollectionController.h"
 #include "menus/DeckMenuController.h"
 #include "menus/MainMenuController.h"

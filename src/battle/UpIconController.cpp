@@ -1,4 +1,4 @@
-#include "effects/UpIconController.h"
+#include "battle/UpIconController.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"

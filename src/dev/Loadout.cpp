@@ -1,4 +1,4 @@
-#include "battle/Loadout.h"
+#include "dev/Loadout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,10 +6,10 @@
 
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
-#include "heroes/AbilityHelpers.h"
+#include "data/AbilityHelpers.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/HeroHelpers.h"
-#include "heroes/SlotController.h"
+#include "data/HeroHelpers.h"
+#include "battle/SlotController.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"
 #include "platform/core/GameObject.h"

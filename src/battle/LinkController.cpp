@@ -1,8 +1,8 @@
-#include "heroes/LinkController.h"
+#include "battle/LinkController.h"
 
 #include <nlohmann/json.hpp>
 
-#include "heroes/SlotController.h"
+#include "battle/SlotController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"

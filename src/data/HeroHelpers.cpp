@@ -1,9 +1,9 @@
-#include "heroes/HeroHelpers.h"
+#include "data/HeroHelpers.h"
 
 #include <algorithm>
 
-#include "heroes/ArgumentError.h"
-#include "heroes/HeroDatabase.h"
+#include "data/ArgumentError.h"
+#include "data/HeroDatabase.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 //    while a cart is loaded shows on its bars at once.
 #include <cstdint>
 
-#include "heroes/UpgradeItemType.h"
+#include "data/UpgradeItemType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

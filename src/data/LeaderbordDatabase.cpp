@@ -1,4 +1,4 @@
-#include "social/LeaderbordDatabase.h"
+#include "data/LeaderbordDatabase.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "heroes/SlotController.h"
+#include "battle/SlotController.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -6,11 +6,11 @@
 #include "battle/CartController.h"
 #include "match/DataState.h"
 #include "battle/HeroController.h"
-#include "effects/UpIconController.h"
-#include "heroes/AbilityHelpers.h"
+#include "battle/UpIconController.h"
+#include "data/AbilityHelpers.h"
 #include "heroes/AbilityItemController.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/LinkController.h"
+#include "battle/LinkController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "heroes/UpgradeButton.h"
+#include "menus/UpgradeButton.h"
 
 #include <fmt/format.h>
 

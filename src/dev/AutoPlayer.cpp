@@ -1,4 +1,4 @@
-#include "battle/AutoPlayer.h"
+#include "dev/AutoPlayer.h"
 
 #include <algorithm>
 #include <iostream>
@@ -14,10 +14,10 @@
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityItemController.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/DragSlotController.h"
+#include "battle/DragSlotController.h"
 #include "heroes/ExperienceController.h"
 #include "heroes/RerollController.h"
-#include "heroes/SlotController.h"
+#include "battle/SlotController.h"
 #include "menus/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -1,4 +1,4 @@
-#include "battle/DeveloperStart.h"
+#include "dev/DeveloperStart.h"
 
 #include <charconv>
 #include <string>

@@ -1,11 +1,11 @@
-#include "heroes/HeroDatabase.h"
+#include "data/HeroDatabase.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "data/RangeWarning.h"
-#include "heroes/HeroHelpers.h"
+#include "data/HeroHelpers.h"
 #include "platform/store/KeyValueStore.h"
 
 std::string HeroDatabase::CardLevelKey(HeroType heroType) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "heroes/HeroType.h"
+#include "data/HeroType.h"
 #include "platform/render/Sprite.h"
 
 class Hero {

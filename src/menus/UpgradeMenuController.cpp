@@ -1,4 +1,4 @@
-#include "heroes/UpgradeMenuController.h"
+#include "menus/UpgradeMenuController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include "data/ProfileDatabase.h"
 #include "data/RangeWarning.h"
-#include "heroes/UpgradeMenuItemController.h"
+#include "menus/UpgradeMenuItemController.h"
 #include "menus/MainMenuController.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/assets/Resources.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "heroes/Hero.h"
+#include "data/Hero.h"
 
 class HeroHelpers {
 public:

@@ -1,4 +1,4 @@
-#include "heroes/DragSlotController.h"
+#include "battle/DragSlotController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "heroes/AbilityManager.h"
-#include "heroes/SlotController.h"
+#include "battle/SlotController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"

@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "heroes/UpgradeItemType.h"
+#include "data/UpgradeItemType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "heroes/AbilityCategory.h"
-#include "heroes/AbilityType.h"
+#include "data/AbilityCategory.h"
+#include "data/AbilityType.h"
 #include "platform/render/Sprite.h"
 
 class Ability {

@@ -4,7 +4,7 @@
 // ability does to a shot lives with the projectile, keyed on type and level.
 #include <cstdint>
 
-#include "heroes/Ability.h"
+#include "data/Ability.h"
 
 class AbilityManager;
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "heroes/Ability.h"
+#include "data/Ability.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "heroes/HeroType.h"
+#include "data/HeroType.h"
 
 class HeroDatabase {
 public:

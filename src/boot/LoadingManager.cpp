@@ -1,15 +1,13 @@
-#include "battle/LoadingManager.h"
-
-#include <cstdint>
+#include "boot/LoadingManager.h"
 
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include "match/DataState.h"
-#include "battle/DeveloperStart.h"
+#include "dev/DeveloperStart.h"
 #include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
+#include "match/SceneFlow.h"
 #include "data/ProfileDatabase.h"
 #include "menus/SaveProblemNotice.h"
 #include "notifications/NotificationService.h"
@@ -32,16 +30,8 @@ void LoadingManager::Start() {
     StartRoutine(LoadScene());
 }
 
-int LoadingManager::SceneNumberForLevel(int level) {
-    // A stored level below 1 still picks a scene; 64-bit so that level - 1 cannot overflow.
-    const std::int64_t cycle = ((static_cast<std::int64_t>(level) - 1) % 15 + 15) % 15;
-    return static_cast<int>(cycle / 3) + 1;
-}
-
-std::string LoadingManager::SceneNameForLevel(int level) { return "Level" + std::to_string(SceneNumberForLevel(level)); }
-
 platform::Routine LoadingManager::LoadScene() {
-    auto operation = platform::SceneManager::LoadSceneAsync(SceneNameForLevel(LevelDatabase::GetCurrentLevel()));
+    auto operation = platform::SceneManager::LoadSceneAsync(SceneFlow::SceneNameForLevel(LevelDatabase::GetCurrentLevel()));
     operation->allowSceneActivation = false;
     _shown = 0;
     if (auto* s = slider.get()) s->SetValue(0);
@@ -57,11 +47,6 @@ platform::Routine LoadingManager::LoadScene() {
         if (auto* t = percentage.get()) t->text = fmt::format("{0} %", static_cast<int>(_shown * 100));
         co_await platform::NextFrame{};
     }
-}
-
-void LoadingManager::GoToLoadingMenu() {
-    LevelHelpers::ResetInstance();
-    platform::SceneManager::LoadScene("Loading");
 }
 
 void LoadingManager::Describe(nlohmann::json& out) const {

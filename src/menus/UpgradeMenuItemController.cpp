@@ -1,4 +1,4 @@
-#include "heroes/UpgradeMenuItemController.h"
+#include "menus/UpgradeMenuItemController.h"
 
 #include <cstdint>
 #include <limits>

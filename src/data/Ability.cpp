@@ -1,4 +1,4 @@
-#include "heroes/Ability.h"
+#include "data/Ability.h"
 
 #include "platform/assets/Resources.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "heroes/AbilityType.h"
-#include "heroes/HeroType.h"
+#include "data/AbilityType.h"
+#include "data/HeroType.h"
 
 class CartController;
 

@@ -5,7 +5,7 @@
 // pops. A pair stays linked across refreshes without replaying the bounce.
 #include <cstdint>
 
-#include "heroes/Ability.h"
+#include "data/Ability.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

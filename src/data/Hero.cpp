@@ -1,4 +1,4 @@
-#include "heroes/Hero.h"
+#include "data/Hero.h"
 
 #include "platform/assets/Resources.h"
 

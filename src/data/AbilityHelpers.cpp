@@ -1,4 +1,4 @@
-#include "heroes/AbilityHelpers.h"
+#include "data/AbilityHelpers.h"
 
 #include <algorithm>
 #include <iterator>

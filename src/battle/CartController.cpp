@@ -10,7 +10,6 @@
 #include "battle/HeroController.h"
 #include "battle/MonsterController.h"
 #include "data/AbilityHelpers.h"
-#include "heroes/AbilityManager.h"
 #include "data/ArgumentError.h"
 #include "data/HeroDatabase.h"
 #include "data/HeroHelpers.h"
@@ -51,8 +50,7 @@ void CartController::Update() {
 void CartController::OnStart() {
     ClearHeroes();  // whoever rode before: the match begins with the deck hero alone
     LoadMainHero();
-    // The first offers of the match, drawn even while the choice panel is hidden.
-    if (auto* abilities = gameObject()->scene().FindObjectOfType<AbilityManager>(true)) abilities->LoadAbilityItems();
+    if (GameManager* gm = _gameManager.get()) gm->GetMatch().onRosterReady.Invoke();
 }
 
 void CartController::LoadMainHero() {
@@ -99,8 +97,7 @@ void CartController::RemoveHero(HeroController* heroController) {
         return;
     }
     RefreshCartModel();
-    // A choice left open by the death closes, and the battle resumes.
-    if (auto* abilities = gameObject()->scene().FindObjectOfType<AbilityManager>(true)) abilities->HidePanel();
+    if (GameManager* gm = _gameManager.get()) gm->GetMatch().onHeroLost.Invoke();
 }
 
 void CartController::ClearHeroes() {
@@ -192,7 +189,7 @@ std::vector<SlotController*> CartController::GetSlotsControllerToLevelUp(const A
     return slots;
 }
 
-AbilityList CartController::GetAllAbilitiesSlots(const AbilityManager& abilityManager) const {
+AbilityList CartController::GetAllAbilitiesSlots(const AbilityList& chosenAbilities) const {
     AbilityList abilities;
     std::set<AbilityType> met;
     for (const auto& hero : _heroes)
@@ -200,7 +197,7 @@ AbilityList CartController::GetAllAbilitiesSlots(const AbilityManager& abilityMa
             for (const auto& slot : hero->GetSlotControllers())
                 if (slot && slot->GetCurrentAbility() && met.insert(slot->GetCurrentAbility()->abilityType).second) {
                     const AbilityType type = slot->GetCurrentAbility()->abilityType;
-                    abilities.push_back(AbilityHelpers::GetAbilityData(type, abilityManager.GetUpgradeLevelChosenAbility(type)));
+                    abilities.push_back(AbilityHelpers::GetAbilityData(type, AbilityHelpers::GetUpgradeLevelChosenAbility(chosenAbilities, type)));
                 }
     return abilities;
 }

@@ -12,7 +12,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
-class AbilityManager;
 class GameManager;
 class HeroController;
 class MonsterController;
@@ -59,7 +58,7 @@ public:
     std::vector<SlotController*> GetSlotsControllerToLevelUp(const Ability& ability) const;
     // Every ability type on the cart once (heroes in order, each row highest index first), at the
     // level it would have if chosen now.
-    AbilityList GetAllAbilitiesSlots(const AbilityManager& abilityManager) const;
+    AbilityList GetAllAbilitiesSlots(const AbilityList& chosenAbilities) const;
     // Links and combo lists of every hero, rebuilt from the slots' abilities.
     void RefreshAllCombosAndLinks();
     void AddDragsSlotControllers();

@@ -9,7 +9,6 @@
 #include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
-#include "heroes/AbilityManager.h"
 #include "battle/SlotController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -37,7 +36,6 @@ void DragSlotController::Awake() {
     _cartController = gameObject()->GetComponentInParent<CartController>(true);
     _heroController = gameObject()->GetComponentInParent<HeroController>(true);
     _slotController = gameObject()->GetComponent<SlotController>();
-    _abilityManager = gameObject()->scene().FindObjectOfType<AbilityManager>(true);
     UpdateInitialPosition();
 }
 

@@ -27,7 +27,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-class AbilityManager;
 class CartController;
 class HeroController;
 class SlotController;
@@ -57,7 +56,6 @@ public:
     void UpdateColumnIfNeeded();
 
     HeroController* GetHeroController() const { return _heroController.get(); }
-    AbilityManager* GetAbilityManager() const { return _abilityManager.get(); }
 
     void Describe(nlohmann::json& out) const override;
 
@@ -72,6 +70,5 @@ private:
     platform::Handle<SlotController> _slotController;
     platform::Handle<CartController> _cartController;
     platform::Handle<HeroController> _heroController;
-    platform::Handle<AbilityManager> _abilityManager;
     platform::Vector3 _initialPosition{0.f};
 };

@@ -12,21 +12,31 @@
 using platform::FindObjectOfType;
 using platform::FindObjectsOfType;
 
-void GameManager::Awake() { GetMatch(); }
+void GameManager::Awake() {
+    const platform::Handle<GameManager> self(this);
+    GetMatch().onPaused.AddListener([self] {
+        if (GameManager* gm = self.get()) gm->StopTheField();
+    });
+    GetMatch().onResumed.AddListener([self] {
+        if (GameManager* gm = self.get()) gm->ReleaseTheField();
+    });
+}
 
 Match& GameManager::GetMatch() {
     if (!match) match = std::make_shared<Match>();
     return *match;
 }
 
-void GameManager::PauseGame() {
-    GetMatch().SetPaused(true);
+void GameManager::PauseGame() { GetMatch().PauseGame(); }
+
+void GameManager::ResumeGame() { GetMatch().ResumeGame(); }
+
+void GameManager::StopTheField() {
     if (auto* cart = FindObjectOfType<CartController>()) cart->PauseCooldown();
     for (MonsterController* m : FindObjectsOfType<MonsterController>(true)) m->SetSpeed(0);
 }
 
-void GameManager::ResumeGame() {
-    GetMatch().SetPaused(false);
+void GameManager::ReleaseTheField() {
     if (auto* cart = FindObjectOfType<CartController>()) cart->ResumeCooldown();
     // A slow or a speed-up running at the pause is cancelled here.
     for (MonsterController* m : FindObjectsOfType<MonsterController>(true)) m->SetSpeed(m->GetInitialSpeed());

@@ -26,4 +26,9 @@ public:
     void PlayHaptic(platform::HapticTypes hapticTypes);
 
     void Describe(nlohmann::json& out) const override;
+
+private:
+    // What a pause and a resume of the match do to the scene: the cart's sweeps, every monster's speed.
+    void StopTheField();
+    void ReleaseTheField();
 };

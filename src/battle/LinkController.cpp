@@ -13,8 +13,6 @@
 #include "sound/GameSounds.h"
 #include "platform/core/Scene.h"
 #include "battle/GameManager.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 using platform::TransformTweens;
 
@@ -53,11 +51,7 @@ void LinkController::AddLink(SlotController* current, SlotController* previous) 
 
 void LinkController::OnIconPopped() {
     if (!iconContainer) return;
-    // The guided first match's linking lesson is done once a link has popped: play goes on.
-    if (TutorialController* tutorial = tutorial_hooks::FirstMatchAt({10})) {
-        tutorial->ValidateCurrentDrag();
-        if (auto* game = platform::FindObjectOfType<GameManager>()) game->ResumeGame();
-    }
+    if (auto* game = gameObject()->scene().FindObjectOfType<GameManager>(true)) game->GetMatch().onLinkFormed.Invoke();
     platform::Resources::Instantiate("Prefabs/ParticleSystem/LinkParticle", &iconContainer->transform());
     TransformTweens::Scale(iconContainer->transform(), platform::Vector3(ICON_REST_SCALE), STEP_SECONDS);
 }

@@ -1,6 +1,6 @@
 #include "battle/MonsterSpawnersController.h"
 
-// Sections: partners, the per-frame step and one spawn attempt, the tutorial hook, the next-wave
+// Sections: partners, the per-frame step and one spawn attempt, a tour's hold, the next-wave
 // step and the win check, freezing and releasing every monster, the dump.
 
 #include <nlohmann/json.hpp>
@@ -9,14 +9,11 @@
 #include "battle/GameManager.h"
 #include "battle/MonsterController.h"
 #include "battle/MonsterHelpers.h"
-#include "data/ProfileDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 
 namespace {
@@ -67,7 +64,7 @@ void MonsterSpawnersController::Spawn() {
             StartRoutine(DelayTask(NEXT_WAVE_DELAY, [this] { NextWave(); }));
         return;
     }
-    if (RunTutorialHook(*gameManager)) return;  // the same monster comes with a later attempt
+    if (HeldBack(*gameManager)) return;
     ReleaseMonster(wave);
 }
 
@@ -98,17 +95,15 @@ void MonsterSpawnersController::ReleaseMonster(const Wave& wave) {
     _monsterIndex += 1;
 }
 
-// --- the tutorial hook ---------------------------------------------------------------------------
+// --- a tour's hold ---------------------------------------------------------------------------------
 
-// The first guided match stops here once, when the tutorial stands at its linking lesson: the
-// battle pauses and the tutorial moves on; the monster held back comes with a later attempt.
-bool MonsterSpawnersController::RunTutorialHook(GameManager& gameManager) {
-    TutorialController* tutorial = tutorial_hooks::FirstMatchAt({9});
-    if (!tutorial) return false;
-    _indexForTutorial += 1;
-    gameManager.PauseGame();
-    tutorial_hooks::Advance(*tutorial);
-    return true;
+// A guided match may hold a monster back (its linking lesson pauses the battle); the monster comes
+// with a later attempt.
+bool MonsterSpawnersController::HeldBack(GameManager& gameManager) {
+    bool hold = false;
+    gameManager.GetMatch().onSpawnAttempt.Invoke(hold);
+    if (hold) _indexForTutorial += 1;
+    return hold;
 }
 
 // --- the next-wave step and the win check -------------------------------------------------------

@@ -3,8 +3,8 @@
 // by one at the wave's pace, moves on to the next wave 1.5 s after a wave is exhausted (the
 // previous wave's survivors stay on the field and in the match's count: waves overlap), moves
 // the match from wave to wave, and declares the match won once the last wave has been
-// released and no monster object is left. It also carries the first guided match's tutorial hook
-// and the switch that freezes and releases every monster.
+// released and no monster object is left. A guided match may hold a spawn back (the match's
+// onSpawnAttempt). It also carries the switch that freezes and releases every monster.
 #include <cstdint>
 #include <functional>
 
@@ -20,7 +20,6 @@ public:
     static constexpr float NEXT_WAVE_DELAY = 1.5f;
     static constexpr float FIRST_WIN_CHECK = 1.f;
     static constexpr float WIN_CHECK_INTERVAL = 0.5f;
-    static constexpr int TUTORIAL_ACTION_INDEX = 9;   // the first guided match stops here once
     static constexpr int FIRST_ORDER_LAYER = 5000;    // each monster of a wave draws beneath the earlier ones
     static constexpr int ORDER_LAYER_STEP = 4;
     static constexpr float BOSS_SCALE = 2.f;
@@ -49,7 +48,7 @@ public:
 
 private:
     GameManager* FindGameManager();
-    bool RunTutorialHook(GameManager& gameManager);
+    bool HeldBack(GameManager& gameManager);
     void ReleaseMonster(const Wave& wave);
     void NextWave();
 

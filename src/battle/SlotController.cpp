@@ -4,12 +4,11 @@
 #include <string>
 
 #include "battle/CartController.h"
+#include "battle/GameManager.h"
 #include "match/DataState.h"
 #include "battle/HeroController.h"
 #include "battle/UpIconController.h"
 #include "data/AbilityHelpers.h"
-#include "heroes/AbilityItemController.h"
-#include "heroes/AbilityManager.h"
 #include "battle/LinkController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -24,8 +23,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "sound/GameSounds.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 namespace {
 constexpr float kPulseScale = 1.2f;
@@ -161,9 +158,10 @@ bool SlotController::IsColliderEnabled() const {
 
 void SlotController::OnPointerUp() {
     if (DataState::gameState != GameState::IN_GAME) return;
-    AbilityManager* manager = gameObject()->scene().FindObjectOfType<AbilityManager>(true);
-    AbilityItemController* card = manager ? manager->GetSelectedAbilityItemController() : nullptr;
-    const AbilityPtr offer = card ? card->GetCurrentAbility() : nullptr;
+    auto* game = gameObject()->scene().FindObjectOfType<GameManager>(true);
+    if (!game) return;
+    Match& match = game->GetMatch();
+    const AbilityPtr offer = match.GetSelectedOffer();
     if (!offer) return;
     if (_currentAbility && _currentAbility->abilityType != offer->abilityType) return;
     HeroController* hero = _heroController.get();
@@ -183,26 +181,11 @@ void SlotController::OnPointerUp() {
         SetAbility(offer);
     }
     GameSounds::Play(SoundId::ABILITY_PLACED);
-    manager->SetChosenAbilty(_currentAbility);
-    manager->HidePanel();
+    match.ChooseOffer(_currentAbility);  // the choice closes
     HideAddIcon();
     // A placed or upgraded ability fires with its neighbours from the next sweep on.
-    if (CartController* cart = manager->GetCartController()) cart->RefreshAllCombosAndLinks();
-    RunTutorialHook(upgrade);
-}
-
-void SlotController::RunTutorialHook(bool upgrade) {
-    TutorialController* tutorial = tutorial_hooks::FirstMatchAt({2, 5, 8});
-    if (!tutorial) return;
-    // The guided placements (2, 5) and the guided upgrade (8) leave no slot to tap until the
-    // tutorial says which.
-    const bool guidedUpgrade = tutorial->GetCurrentActionIndex() == 8;
-    if (upgrade == guidedUpgrade)
-        if (auto* cart = gameObject()->scene().FindObjectOfType<CartController>())
-            if (!cart->GetHeroControllers().empty())
-                if (HeroController* first = cart->GetHeroControllers().front().get()) first->DisableAllSlotsCollider(-1);
-    tutorial->ValidateClickAction();
-    tutorial_hooks::Advance(*tutorial);
+    if (CartController* cart = gameObject()->GetComponentInParent<CartController>(true)) cart->RefreshAllCombosAndLinks();
+    match.onAbilityPlaced.Invoke(upgrade);
 }
 
 // --- combo list ------------------------------------------------------------------------------------

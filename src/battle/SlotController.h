@@ -81,15 +81,14 @@ public:
     // the list is left as it was and a warning is logged.
     void RefreshComboAbilities();
 
-    // A tap on the slot while an ability card is selected: places the offer in an empty slot that
-    // shows the add icon, or upgrades the slot that already holds that type, then closes the choice.
+    // A tap on the slot while the match has a selected offer: places it in an empty slot that
+    // shows the add icon, or upgrades the slot that already holds that type; the match is told
+    // (Match::ChooseOffer, which closes the choice, then onAbilityPlaced).
     void OnPointerUp() override;
 
     void Describe(nlohmann::json& out) const override;
 
 private:
-    // The guided first match's placements and upgrade move the tutorial on.
-    void RunTutorialHook(bool upgrade);
     AbilityPtr _currentAbility;
     AbilityListPtr _comboAbilities = std::make_shared<AbilityList>();
     bool _isEnabled = false;

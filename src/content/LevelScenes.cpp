@@ -12,6 +12,8 @@
 #include "dev/AutoPlayer.h"
 #include "battle/CartController.h"
 #include "dev/DeveloperStart.h"
+#include "dev/Loadout.h"
+#include "heroes/AbilityManager.h"
 #include "battle/GameManager.h"
 #include "battle/MonsterSpawnersController.h"
 #include "content/ChoicePanel.h"
@@ -25,7 +27,9 @@
 #include "effects/BackgroundManager.h"
 #include "effects/DynamicBackground.h"
 #include "effects/Quit.h"
+#include "menus/DeckMenuController.h"
 #include "menus/InGameMenuController.h"
+#include "menus/MainMenuController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MenuManager.h"
 #include "menus/WinMenuController.h"
@@ -93,26 +97,45 @@ void BuildMenus() {
 
 // One match for the scene, handed to everything that plays it or shows it. The scene's Awakes
 // run after the build, so every holder has it from its first step.
-void WireMatch(platform::Scene& scene) {
+std::shared_ptr<Match> WireMatch(platform::Scene& scene) {
     auto match = std::make_shared<Match>();
+    auto* cart = scene.FindObjectOfType<CartController>(true);
     scene.FindObjectOfType<GameManager>(true)->match = match;
-    scene.FindObjectOfType<InGameMenuController>(true)->match = match;
+    auto* hud = scene.FindObjectOfType<InGameMenuController>(true);
+    hud->match = match;
     scene.FindObjectOfType<WinMenuController>(true)->match = match;
     scene.FindObjectOfType<LoseMenuController>(true)->match = match;
     scene.FindObjectOfType<ExperienceController>(true)->match = match;
+    auto* choice = scene.FindObjectOfType<AbilityManager>(true);
+    choice->match = match;
+    choice->cartController = cart;
+    // A developer start: the loadout rides instead of the deck, and the first offers follow it.
+    if (auto loadout = Loadout::FromCommandLine())
+        hud->developerStart = [heroes = *loadout, match](CartController& c) {
+            Loadout::Apply(c, heroes);
+            match->onRosterReady.Invoke();
+        };
+    return match;
 }
 
 void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
     BuildMenus();
-    WireMatch(scene);
+    const std::shared_ptr<Match> match = WireMatch(scene);
     scene.CreateGameObject("Back Key")->AddComponent<Quit>();
-    // The guided tour of the onboarding step the player is at.
+    // The guided tour of the onboarding step the player is at, following the match and the menus.
     const std::int32_t step = ProfileDatabase::GetOnboardingStep();
-    if (step == ProfileDatabase::ONBOARDING_STEP_NEW)
-        scene.CreateGameObject("First Match Tour")->AddComponent<FirstMatchTour>();
-    else if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE || step == ProfileDatabase::ONBOARDING_STEP_SECOND)
-        scene.CreateGameObject("Menu Tours")->AddComponent<MenuTours>();
+    if (step == ProfileDatabase::ONBOARDING_STEP_NEW) {
+        auto& tour = scene.CreateGameObject("First Match Tour")->AddComponent<FirstMatchTour>();
+        tour.match = match;
+        tour.hud = scene.FindObjectOfType<InGameMenuController>(true);
+        tour.choice = scene.FindObjectOfType<AbilityManager>(true);
+        tour.cart = scene.FindObjectOfType<CartController>(true);
+    } else if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE || step == ProfileDatabase::ONBOARDING_STEP_SECOND) {
+        auto& tours = scene.CreateGameObject("Menu Tours")->AddComponent<MenuTours>();
+        tours.mainMenu = scene.FindObjectOfType<MainMenuController>(true);
+        tours.deckMenu = scene.FindObjectOfType<DeckMenuController>(true);
+    }
     if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }
 

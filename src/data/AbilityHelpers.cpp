@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "heroes/AbilityManager.h"
 
 namespace {
 
@@ -41,13 +40,19 @@ AbilityPtr AbilityHelpers::GetAbilityData(AbilityType abilityType, std::int32_t 
                                      row.description);
 }
 
-AbilityList AbilityHelpers::GetAllAbilities(const AbilityManager& abilityManager, const AbilityList& excepts) {
+int AbilityHelpers::GetUpgradeLevelChosenAbility(const AbilityList& chosenAbilities, AbilityType abilityType) {
+    for (const AbilityPtr& a : chosenAbilities)
+        if (a->abilityType == abilityType) return a->upgradeLevel + 1;
+    return 1;
+}
+
+AbilityList AbilityHelpers::GetAllAbilities(const AbilityList& chosenAbilities, const AbilityList& excepts) {
     AbilityList all;
     for (int i = 0; i < ABILITY_TYPE_COUNT; ++i) {
         const auto type = static_cast<AbilityType>(i);
         const bool excepted =
             std::any_of(excepts.begin(), excepts.end(), [type](const AbilityPtr& a) { return a && a->abilityType == type; });
-        if (!excepted) all.push_back(GetAbilityData(type, abilityManager.GetUpgradeLevelChosenAbility(type)));
+        if (!excepted) all.push_back(GetAbilityData(type, GetUpgradeLevelChosenAbility(chosenAbilities, type)));
     }
     return all;
 }

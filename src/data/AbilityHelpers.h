@@ -6,8 +6,6 @@
 
 #include "data/Ability.h"
 
-class AbilityManager;
-
 class AbilityHelpers {
 public:
     AbilityHelpers() = delete;
@@ -16,6 +14,8 @@ public:
     static AbilityPtr GetAbilityData(AbilityType abilityType, std::int32_t upgradeLevel);
     // Every type in enumeration order but those in excepts, each at the level it would have if
     // chosen now in this match (the open pool of a level-up while a slot is still empty).
-    static AbilityList GetAllAbilities(const AbilityManager& abilityManager, const AbilityList& excepts);
+    static AbilityList GetAllAbilities(const AbilityList& chosenAbilities, const AbilityList& excepts);
+    // One above the level of the latest record of that type among those chosen, 1 if none.
+    static int GetUpgradeLevelChosenAbility(const AbilityList& chosenAbilities, AbilityType abilityType);
     static constexpr int ABILITY_TYPE_COUNT = 11;
 };

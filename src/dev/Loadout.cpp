@@ -7,7 +7,7 @@
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
 #include "data/AbilityHelpers.h"
-#include "heroes/AbilityManager.h"
+#include "battle/GameManager.h"
 #include "data/HeroHelpers.h"
 #include "battle/SlotController.h"
 #include "platform/app/CommandLine.h"
@@ -113,7 +113,7 @@ std::optional<std::vector<LoadoutHero>> Loadout::FromCommandLine() {
 
 void Loadout::Apply(CartController& cart, const std::vector<LoadoutHero>& heroes) {
     // The loadout's abilities count as chosen: later offers take them on from their levels.
-    AbilityManager* choice = cart.gameObject()->scene().FindObjectOfType<AbilityManager>(true);
+    GameManager* game = cart.gameObject()->scene().FindObjectOfType<GameManager>(true);
     cart.ClearHeroes();
     for (const LoadoutHero& entry : heroes) {
         HeroController* hero = cart.AddHero(HeroHelpers::GetHeroData(entry.hero));
@@ -123,7 +123,7 @@ void Loadout::Apply(CartController& cart, const std::vector<LoadoutHero>& heroes
             if (!slot || slot->index < 0 || std::size_t(slot->index) >= entry.slots.size()) continue;
             if (const auto& filled = entry.slots[std::size_t(slot->index)]) {
                 slot->SetAbility(AbilityHelpers::GetAbilityData(filled->ability, filled->level));
-                if (choice) choice->SetChosenAbilty(slot->GetCurrentAbility());
+                if (game) game->GetMatch().SetChosenAbility(slot->GetCurrentAbility());
             }
         }
     }

@@ -15,8 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -115,8 +113,8 @@ void AbilityItemController::SetData(const Hero& hero) {
 }
 
 void AbilityItemController::OnSelect() {
-    if (TutorialController* tutorial = tutorial_hooks::FirstMatchAt({1})) tutorial_hooks::Advance(*tutorial);
     AbilityManager* manager = Manager();
+    if (manager) manager->match->onOfferSelected.Invoke();
     if (_currentAbility)
         if (platform::Image* background = containerImage.get())
             background->sprite = _currentAbility->GetAbilityBackgroundIconSprite(true);

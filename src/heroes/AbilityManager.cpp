@@ -1,11 +1,9 @@
-#include <array>
 #include "heroes/AbilityManager.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
@@ -13,13 +11,9 @@
 #include "heroes/AbilityItemController.h"
 #include "data/HeroHelpers.h"
 #include "heroes/RerollController.h"
-#include "menus/InGameMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -32,8 +26,19 @@ bool HoldsType(const AbilityList& list, AbilityType type) {
 void AbilityManager::Awake() {
     for (auto* item : gameObject()->GetComponentsInChildren<AbilityItemController>(true))
         _abilityItemControllers.emplace_back(item);
-    _cartController = gameObject()->scene().FindObjectOfType<CartController>(true);
-    _chosenAbilities.clear();
+    if (!match) match = std::make_shared<Match>();
+    const platform::Handle<AbilityManager> self(this);
+    // The first offers of the match, drawn even while the panel is hidden.
+    match->onRosterReady.AddListener([self] {
+        if (AbilityManager* m = self.get()) m->LoadAbilityItems();
+    });
+    // A choice left open by a death closes, and the battle resumes; so does a placed offer.
+    match->onHeroLost.AddListener([self] {
+        if (AbilityManager* m = self.get()) m->HidePanel();
+    });
+    match->onOfferChosen.AddListener([self](const AbilityPtr&) {
+        if (AbilityManager* m = self.get()) m->HidePanel();
+    });
 }
 
 void AbilityManager::Update() {
@@ -44,12 +49,12 @@ void AbilityManager::Update() {
 // --- opening and closing ---------------------------------------------------------------------------
 
 void AbilityManager::ShowPanel(bool isFirstTime) {
-    if (TutorialController* tutorial = tutorial_hooks::FirstMatchAt({0, 3, 6})) tutorial_hooks::Advance(*tutorial);
+    match->onChoiceOpened.Invoke();
     if (!isFirstTime) {
-        if (auto* hud = gameObject()->scene().FindObjectOfType<InGameMenuController>(true)) hud->AddMoney(LEVEL_UP_MONEY);
+        match->AddMoney(LEVEL_UP_MONEY);
         if (RerollController* reroll = rerollController.get()) reroll->RefreshButtonState();
     }
-    if (auto* gm = gameObject()->scene().FindObjectOfType<GameManager>(true)) gm->PauseGame();
+    match->PauseGame();
     if (platform::GameObject* c = content.get()) c->SetActive(true);
     DeselectAll(nullptr);
     // Nothing left to offer (every type on the cart at the top level): the choice closes by
@@ -66,9 +71,9 @@ bool AbilityManager::HasOffers() const {
 
 void AbilityManager::HidePanel() {
     if (platform::GameObject* c = content.get()) c->SetActive(false);
-    _selectedAbilityItemController = nullptr;
-    if (CartController* cart = _cartController.get()) cart->HideAddIcons();
-    if (auto* gm = gameObject()->scene().FindObjectOfType<GameManager>(true)) gm->ResumeGame();
+    SetSelectedAbilityItemController(nullptr);
+    if (CartController* cart = cartController.get()) cart->HideAddIcons();
+    match->ResumeGame();
     if (RerollController* reroll = rerollController.get()) reroll->Show();
     LoadAbilityItems();
 }
@@ -81,14 +86,14 @@ bool AbilityManager::IsPanelShown() const {
 // --- the draw --------------------------------------------------------------------------------------
 
 AbilityPtr AbilityManager::LoadAbility(const AbilityList& exceptAbilities) {
-    CartController* cart = _cartController.get();
+    CartController* cart = cartController.get();
     AbilityList candidates;
     if (cart && !cart->HasEmptySlots()) {
         if (RerollController* reroll = rerollController.get()) reroll->Hide();
-        for (const AbilityPtr& a : cart->GetAllAbilitiesSlots(*this))
+        for (const AbilityPtr& a : cart->GetAllAbilitiesSlots(match->GetChosenAbilities()))
             if (!HoldsType(exceptAbilities, a->abilityType)) candidates.push_back(a);
     } else {
-        candidates = AbilityHelpers::GetAllAbilities(*this, exceptAbilities);
+        candidates = AbilityHelpers::GetAllAbilities(match->GetChosenAbilities(), exceptAbilities);
     }
     std::erase_if(candidates, [](const AbilityPtr& a) { return a->upgradeLevel > MAX_OFFERED_LEVEL; });
     if (candidates.empty()) return nullptr;
@@ -96,7 +101,7 @@ AbilityPtr AbilityManager::LoadAbility(const AbilityList& exceptAbilities) {
 }
 
 void AbilityManager::LoadAbilityItems() {
-    CartController* cart = _cartController.get();
+    CartController* cart = cartController.get();
     if (cart) cart->AddDragsSlotControllers();
 
     AbilityList drawn;
@@ -119,14 +124,15 @@ void AbilityManager::LoadAbilityItems() {
     int heroCard = -1;
     if (slotsFull && _heroChosen && !drawn.empty()) heroCard = platform::Random::Range(0, int(drawn.size()));
 
-    const bool tutorialMatch = ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW;
+    const bool firstMatch = ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW;
     for (std::size_t p = 0; p < _abilityItemControllers.size(); ++p) {
         AbilityItemController* card = _abilityItemControllers[p].get();
         if (!card) continue;
         const bool hasOffer = p < drawn.size();
-        if (tutorialMatch) {
-            // The guided first match offers fixed cards at its three choices; otherwise the draw.
-            if (const auto fixed = TutorialOffer(p))
+        if (firstMatch) {
+            // A new player's first match: its tour may fix the cards of a choice; the others show
+            // the draw, and no hero is offered.
+            if (const auto fixed = match->fixedOffer ? match->fixedOffer(p) : std::nullopt)
                 card->SetData(AbilityHelpers::GetAbilityData(*fixed, 1));
             else if (hasOffer)
                 card->SetData(AbilityHelpers::GetAbilityData(drawn[p]->abilityType, drawn[p]->upgradeLevel));
@@ -152,8 +158,8 @@ void AbilityManager::LoadAbilityItems() {
 void AbilityManager::DeselectAll(const AbilityItemController* except) {
     for (const auto& handle : _abilityItemControllers)
         if (AbilityItemController* card = handle.get(); card && card != except) card->OnDeselect();
-    _selectedAbilityItemController = nullptr;
-    if (CartController* cart = _cartController.get()) {
+    SetSelectedAbilityItemController(nullptr);
+    if (CartController* cart = cartController.get()) {
         cart->HideLevelUpIcon();
         cart->HideAddIcons();
     }
@@ -161,40 +167,14 @@ void AbilityManager::DeselectAll(const AbilityItemController* except) {
 
 void AbilityManager::SetSelectedAbilityItemController(AbilityItemController* item) {
     _selectedAbilityItemController = item;
-}
-
-void AbilityManager::SetChosenAbilty(const AbilityPtr& chosenAbility) {
-    if (!chosenAbility) return;
-    auto same = std::find_if(_chosenAbilities.begin(), _chosenAbilities.end(), [&](const AbilityPtr& a) {
-        return a->abilityType == chosenAbility->abilityType;
-    });
-    if (same != _chosenAbilities.end()) _chosenAbilities.erase(same);
-    _chosenAbilities.push_back(chosenAbility);
-}
-
-int AbilityManager::GetUpgradeLevelChosenAbility(AbilityType type) const {
-    for (const AbilityPtr& a : _chosenAbilities)
-        if (a->abilityType == type) return a->upgradeLevel + 1;
-    return 1;
+    match->SelectOffer(item ? item->GetCurrentAbility() : nullptr);
 }
 
 void AbilityManager::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
     out["shown"] = IsPanelShown();
     nlohmann::json chosen = nlohmann::json::array();
-    for (const AbilityPtr& a : _chosenAbilities) chosen.push_back({{"type", a->name}, {"level", a->upgradeLevel}});
+    for (const AbilityPtr& a : match->GetChosenAbilities()) chosen.push_back({{"type", a->name}, {"level", a->upgradeLevel}});
     out["chosen"] = chosen;
     out["heroOffered"] = _heroChosen ? _heroChosen->GetHeroName() : "";
-}
-
-std::optional<AbilityType> AbilityManager::TutorialOffer(std::size_t position) {
-    using A = AbilityType;
-    TutorialController* tutorial = tutorial_hooks::Sequencer();
-    if (!tutorial || position > 2) return std::nullopt;
-    switch (tutorial->GetCurrentActionIndex()) {
-        case 0: return std::array{A::FIRE, A::FROST, A::ELECTRIC}[position];
-        case 2: return std::array{A::ELECTRIC, A::EXPLOSIVE, A::FROST}[position];
-        case 5: return std::array{A::FIRE, A::KNOCKBACK, A::ELECTRIC}[position];
-        default: return std::nullopt;
-    }
 }

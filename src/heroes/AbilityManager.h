@@ -3,15 +3,17 @@
 // at every match level, with the battle paused while it is open. A card offers a new ability, the
 // next level of one already placed, or (once every slot is full) a new hero. The player selects
 // an ability card, then taps a slot to place or upgrade it; a hero card adds the hero at once.
-// The offers of the next choice are drawn as soon as the panel closes. The manager also keeps the
-// latest record chosen for each ability type in this match.
-#include <optional>
+// The offers of the next choice are drawn as soon as the panel closes. The selected offer and the
+// latest record chosen for each ability type are the match's; the manager listens to the match
+// (the cart's roster ready or a hero lost, an offer placed by a slot) and tells it its moments.
+#include <memory>
 #include <vector>
 
 #include "data/Ability.h"
 #include "data/Hero.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "match/Match.h"
 
 namespace platform {
 class GameObject;
@@ -27,6 +29,8 @@ public:
 
     platform::Handle<platform::GameObject> content;
     platform::Handle<RerollController> rerollController;
+    platform::Handle<CartController> cartController;  // wired with the scene
+    std::shared_ptr<Match> match;                     // wired with the scene
 
     void Awake() override;
     void Update() override;
@@ -40,29 +44,22 @@ public:
     // One random draw among the candidates, none of the types in exceptAbilities; null if none.
     AbilityPtr LoadAbility(const AbilityList& exceptAbilities);
     void DeselectAll(const AbilityItemController* exceptAbilityItemController);
-    void SetChosenAbilty(const AbilityPtr& chosenAbility);
-    const AbilityList& GetChosenAbilities() const { return _chosenAbilities; }
+    void SetChosenAbilty(const AbilityPtr& chosenAbility) { match->SetChosenAbility(chosenAbility); }
+    const AbilityList& GetChosenAbilities() const { return match->GetChosenAbilities(); }
     // One above the level chosen for that type in this match, 1 if never chosen.
-    int GetUpgradeLevelChosenAbility(AbilityType choseAbilityType) const;
+    int GetUpgradeLevelChosenAbility(AbilityType type) const { return match->GetUpgradeLevelChosenAbility(type); }
 
     AbilityItemController* GetSelectedAbilityItemController() const { return _selectedAbilityItemController.get(); }
     void SetSelectedAbilityItemController(AbilityItemController* item);
     const std::vector<platform::Handle<AbilityItemController>>& GetAbilityItemControllers() const {
         return _abilityItemControllers;
     }
-    CartController* GetCartController() const { return _cartController.get(); }
+    CartController* GetCartController() const { return cartController.get(); }
 
     void Describe(nlohmann::json& out) const override;
 
 private:
-    // The guided first match's fixed offer at a card position for the tutorial's current action
-    // (0: fire, frost, electric; 2: electric, explosive, frost; 5: fire, knockback, electric), or
-    // none where the draw stands.
-    static std::optional<AbilityType> TutorialOffer(std::size_t position);
-
     std::vector<platform::Handle<AbilityItemController>> _abilityItemControllers;
     platform::Handle<AbilityItemController> _selectedAbilityItemController;
-    platform::Handle<CartController> _cartController;
-    AbilityList _chosenAbilities;
     std::optional<Hero> _heroChosen;
 };

@@ -17,16 +17,13 @@ constexpr float kChoiceDelay = 0.5f;
 }
 
 void ExperienceController::Awake() {
-    if (!match) return;
+    if (!match) match = std::make_shared<Match>();
     match->onMonsterGone.AddListener([self = platform::Handle<ExperienceController>(this)](float experience) {
         if (ExperienceController* controller = self.get()) controller->AddExperience(experience);
     });
 }
 
-void ExperienceController::Start() {
-    _xpToNextLevel = _baseXPToLevelUp;
-    UpdateUIInstant();
-}
+void ExperienceController::Start() { UpdateUIInstant(); }
 
 void ExperienceController::AddExperience(float amount) {
     _xpQueue.push_back(amount);
@@ -48,21 +45,20 @@ platform::Routine ExperienceController::ProcessQueue() {
             left = _xpQueue.front();
             _xpQueue.pop_front();
         }
-        const float step = std::min(left, _xpToNextLevel - _currentXP);
+        const float need = match->experienceToNextLevel();
+        const float step = std::min(left, need - match->experience());
         // The bar runs from the current value to the step's end in 1 / _xpLerpSpeed seconds.
-        const float start = _currentXP;
+        const float start = match->experience();
         const float target = start + step;
         float progress = 0.f;
         while (progress < 1.f) {
             progress += platform::Time::deltaTime() * _xpLerpSpeed;
-            SetBar((start + std::min(progress, 1.f) * (target - start)) / _xpToNextLevel);
+            SetBar((start + std::min(progress, 1.f) * (target - start)) / need);
             co_await platform::NextFrame{};
         }
-        SetBar(target / _xpToNextLevel);
-        _currentXP += step;
+        SetBar(target / need);
         left -= step;
-        if (_currentXP >= _xpToNextLevel) {
-            _currentXP = 0.f;
+        if (match->GainExperience(step)) {
             LevelUp();
             SetBar(0.f);
         }
@@ -70,8 +66,7 @@ platform::Routine ExperienceController::ProcessQueue() {
 }
 
 void ExperienceController::LevelUp() {
-    _xpToNextLevel = _baseXPToLevelUp + _xpIncreasePerLevel * float(_currentLevel);
-    _currentLevel += 1;
+    match->LevelUp();
     GameSounds::Play(SoundId::LEVEL_UP);
     UpdateUIInstant();
     StartRoutine(OpenChoiceAfterLevelUp());
@@ -83,8 +78,9 @@ platform::Routine ExperienceController::OpenChoiceAfterLevelUp() {
 }
 
 void ExperienceController::UpdateUIInstant() {
-    if (platform::Text* t = levelText.get()) t->text = std::to_string(_currentLevel);
-    SetBar(_xpToNextLevel > 0 ? _currentXP / _xpToNextLevel : 0.f);
+    if (platform::Text* t = levelText.get()) t->text = std::to_string(match->experienceLevel());
+    const float need = match->experienceToNextLevel();
+    SetBar(need > 0 ? match->experience() / need : 0.f);
 }
 
 void ExperienceController::SetBar(float fraction) {
@@ -93,9 +89,9 @@ void ExperienceController::SetBar(float fraction) {
 
 void ExperienceController::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
-    out["level"] = _currentLevel;
-    out["xp"] = _currentXP;
-    out["xpToNextLevel"] = _xpToNextLevel;
+    out["level"] = match->experienceLevel();
+    out["xp"] = match->experience();
+    out["xpToNextLevel"] = match->experienceToNextLevel();
     out["queued"] = _xpQueue.size();
     out["processing"] = _isProcessing;
 }

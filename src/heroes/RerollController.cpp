@@ -4,7 +4,6 @@
 
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityManager.h"
-#include "menus/InGameMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -39,14 +38,10 @@ bool RerollController::IsShown() const {
 
 void RerollController::OnReRoll() {
     // The button only takes taps while the money covers the price; a call from elsewhere is held to it too.
-    if (ProfileDatabase::GetMoneyInGameCount() < _price) return;
-    ProfileDatabase::SetMoneyInGameCount(ProfileDatabase::GetMoneyInGameCount() - _price);
-    platform::Scene& scene = gameObject()->scene();
-    if (auto* hud = scene.FindObjectOfType<InGameMenuController>(true)) hud->RefreshProfileData();
+    AbilityManager* manager = gameObject()->GetComponentInParent<AbilityManager>(true);
+    if (!manager || !manager->match->SpendMoney(_price)) return;
     RefreshButtonState();
-    if (auto* manager = scene.FindObjectOfType<AbilityManager>(true)) {
-        manager->DeselectAll(nullptr);
-        manager->LoadAbilityItems();
-    }
+    manager->DeselectAll(nullptr);
+    manager->LoadAbilityItems();
     Hide();
 }

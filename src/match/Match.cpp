@@ -1,5 +1,7 @@
 #include "match/Match.h"
 
+#include "data/AbilityHelpers.h"
+#include "data/ProfileDatabase.h"
 #include "match/DataState.h"
 #include "match/LevelHelpers.h"
 #include "platform/services/PublisherKit.h"
@@ -38,9 +40,60 @@ void Match::GoToNextWave() {
     onWaveStarted.Invoke(wave);
 }
 
+void Match::PauseGame() {
+    _isPaused = true;
+    onPaused.Invoke();
+}
+
+void Match::ResumeGame() {
+    _isPaused = false;
+    onResumed.Invoke();
+}
+
 void Match::MonsterGone(float experience) {
     _monstersRemaining -= 1;
     onMonsterGone.Invoke(experience);
+}
+
+void Match::SetChosenAbility(const AbilityPtr& chosen) {
+    if (!chosen) return;
+    std::erase_if(_chosenAbilities, [&](const AbilityPtr& a) { return a->abilityType == chosen->abilityType; });
+    _chosenAbilities.push_back(chosen);
+}
+
+int Match::GetUpgradeLevelChosenAbility(AbilityType abilityType) const {
+    return AbilityHelpers::GetUpgradeLevelChosenAbility(_chosenAbilities, abilityType);
+}
+
+void Match::ChooseOffer(const AbilityPtr& placed) {
+    SetChosenAbility(placed);
+    onOfferChosen.Invoke(placed);
+}
+
+void Match::AddMoney(std::int32_t amount) {
+    ProfileDatabase::AddMoneyInGame(amount);
+    onMoneyChanged.Invoke();
+}
+
+bool Match::SpendMoney(std::int32_t price) {
+    const std::int32_t money = ProfileDatabase::GetMoneyInGameCount();
+    if (money < price) return false;
+    ProfileDatabase::SetMoneyInGameCount(money - price);
+    onMoneyChanged.Invoke();
+    return true;
+}
+
+bool Match::GainExperience(float step) {
+    _experience += step;
+    if (_experience < _experienceToNextLevel) return false;
+    _experience = 0.f;
+    return true;
+}
+
+void Match::LevelUp() {
+    _experienceToNextLevel = BASE_EXPERIENCE + EXPERIENCE_INCREASE_PER_LEVEL * float(_experienceLevel);
+    _experienceLevel += 1;
+    onLevelUp.Invoke(_experienceLevel);
 }
 
 bool Match::Finish(bool won) {

@@ -15,9 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "data/ProfileDatabase.h"
-#include "tutorial/ClickActionController.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 void CardCollectionController::Awake() {
     _deckMenuController = gameObject()->GetComponentInParent<DeckMenuController>(true);
@@ -31,30 +28,13 @@ void CardCollectionController::SetData(HeroType heroType, bool isReplaced) {
     if (platform::Image* icon = iconImage.get()) icon->sprite = _heroData.GetSpriteIcon(false);
     if (platform::Text* t = levelText.get()) t->text = fmt::format("LVL {0}", _heroData.upgradeLevel);
     if (platform::Text* t = nameText.get()) t->text = _heroData.displayName;
-    // The deck tour (onboarding step 2) points at the soldier in the collection and then at the
-    // archer in the deck.
-    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && tutorial_hooks::Sequencer()) {
-        if (heroType == HeroType::SOLDIER && !isReplaced)
-            StartRoutine(ClickTarget(SOLDIER_CARD_ACTION));
-        else if (heroType == HeroType::ARCHER && _isInDeck)
-            StartRoutine(ClickTarget(ARCHER_DECK_CARD_ACTION));
-    }
     _isLock = LevelDatabase::GetCurrentLevel() < _heroData.lockLevel;
     if (CardFrameController* frame = _cardFrameController.get()) frame->RefreshUI(_heroData, _isLock);
     if (platform::Button* b = button.get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] { OnClick(); });
     }
-}
-
-platform::Routine CardCollectionController::ClickTarget(std::int32_t actionIndex) {
-    if (platform::Button* b = button.get()) {
-        auto& action = b->gameObject()->AddComponent<ClickActionController>();
-        action.actionIndex = actionIndex;
-        action.targetButton = &b->transform();
-    }
-    co_await platform::EndOfFrame{};
-    if (TutorialController* tutorial = tutorial_hooks::Sequencer()) tutorial_hooks::Advance(*tutorial);
+    if (DeckMenuController* deck = _deckMenuController.get()) deck->onCardShown.Invoke(*this, isReplaced);
 }
 
 void CardCollectionController::OnClick() {

@@ -26,9 +26,6 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Card/CardCollection";
     static constexpr float SHAKE_ANGLE = 5.f;
     static constexpr float SHAKE_SECONDS = 0.25f;
-    // The deck tour's actions put on the soldier's collection card and the archer's deck card.
-    static constexpr std::int32_t SOLDIER_CARD_ACTION = 24;
-    static constexpr std::int32_t ARCHER_DECK_CARD_ACTION = 29;
 
     platform::Handle<platform::Button> button;
     platform::Handle<platform::Text> levelText;
@@ -39,7 +36,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // isReplaced: the card shown apart in the replace-mode panel.
+    // isReplaced: the card shown apart in the replace-mode panel. The deck screen's onCardShown
+    // follows.
     void SetData(HeroType heroType, bool isReplaced);
     void OnReplace();
     void StartShake();
@@ -56,9 +54,6 @@ public:
 
 private:
     void OnClick();
-    // Puts a tutorial click action with this number on the card's button, then, once the frame is
-    // over, moves the tutorial one number on and plays from there.
-    platform::Routine ClickTarget(std::int32_t actionIndex);
 
     Hero _heroData = HeroHelpers::GetHeroData(HeroType::ARCHER, 1);  // until SetData
     bool _isInDeck = false;

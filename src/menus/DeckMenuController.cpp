@@ -21,8 +21,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tutorial/ClickActionController.h"
-#include "tutorial/MenuTours.h"
 
 void DeckMenuController::Awake() {
     _mainMenuController = gameObject()->GetComponentInParent<MainMenuController>(true);
@@ -106,14 +104,7 @@ void DeckMenuController::OpenHeroInfoPopup(const Hero& heroData, CardCollectionC
         else
             popup->ShowUseButton();
     }
-    // The deck tour points at the use button of the soldier's popup.
-    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND && card && !card->IsInDeck() &&
-        heroData.heroType == HeroType::SOLDIER)
-        if (platform::Button* use = popup->useButton.get(); use && use->gameObject()->activeSelf()) {
-            auto& action = use->gameObject()->AddComponent<ClickActionController>();
-            action.actionIndex = MenuTours::USE_BUTTON_ACTION;
-            action.targetButton = &use->transform();
-        }
+    onCardPopupOpening.Invoke(*popup, card);
     popup->Open();
 }
 

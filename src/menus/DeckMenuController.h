@@ -19,6 +19,7 @@
 #include "data/HeroType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -47,6 +48,11 @@ public:
     void LoadCollections();
     void CreateCard(HeroType cardType, bool isInDeck);
     void OpenHeroInfoPopup(const Hero& heroData, CardCollectionController* cardCollectionController);
+
+    // A card of the screen has its hero (isReplaced: the card shown apart in replace mode).
+    platform::Signal<CardCollectionController&, bool> onCardShown;
+    // A card popup has its data and buttons and is about to open (for this card, if any).
+    platform::Signal<CardInfoPopup&, CardCollectionController*> onCardPopupOpening;
     void OpenReplaceCard(CardCollectionController* cardCollectionController);
     void CloseReplaceCard();
     int GetIndexSlotByDeckCard(HeroType heroType) const;

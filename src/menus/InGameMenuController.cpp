@@ -7,7 +7,6 @@
 #include "battle/CartController.h"
 #include "match/DataState.h"
 #include "data/LevelDatabase.h"
-#include "dev/Loadout.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityManager.h"
@@ -23,8 +22,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHooks.h"
 
 void InGameMenuController::Awake() {
     if (!match) return;
@@ -38,6 +35,9 @@ void InGameMenuController::Awake() {
     match->onMonsterGone.AddListener([self](float) {
         if (InGameMenuController* hud = self.get()) hud->RefreshMonsterRemainingText();
     });
+    match->onMoneyChanged.AddListener([self] {
+        if (InGameMenuController* hud = self.get()) hud->RefreshProfileData();
+    });
 }
 
 void InGameMenuController::Start() {
@@ -50,19 +50,16 @@ void InGameMenuController::Start() {
             if (platform::GameObject* made = platform::Resources::Instantiate(SurrenderPopup::TEMPLATE_PATH, parent))
                 if (auto* popup = made->GetComponent<SurrenderPopup>()) popup->Open();
         });
-    const auto loadout = Loadout::FromCommandLine();
-    if (ProfileDatabase::GetOnboardingStep() == 0 && !loadout) {
-        if (TutorialController* tutorial = tutorial_hooks::Sequencer()) tutorial->OnStart();
+    if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW && !developerStart) {
+        onFirstMatchStart.Invoke();
         StartGame();
     }
     CartController* cart = platform::FindObjectOfType<CartController>();
     if (!cart) return;
     cart->OnStart();
-    if (loadout) {
-        // A developer start: straight into the match, the heroes' sweeps running once the camera is in.
-        Loadout::Apply(*cart, *loadout);
-        // The first level-up's offers follow the loadout, and its slots can be dragged.
-        if (auto* abilities = platform::FindObjectOfType<AbilityManager>(true)) abilities->LoadAbilityItems();
+    if (developerStart) {
+        // Straight into the match, the heroes' sweeps running once the camera is in.
+        developerStart(*cart);
         cart->PauseCooldown();
         _resumeCartWhenIn = true;
         StartGame();
@@ -130,9 +127,9 @@ void InGameMenuController::RefreshMonsterRemainingText() {
     if (auto* t = monsterRemainingText.get(); t && match) t->text = fmt::format("{0}", match->monstersRemaining());
 }
 
+// The money is the match's; the label follows it (onMoneyChanged).
 void InGameMenuController::AddMoney(int value) {
-    ProfileDatabase::AddMoneyInGame(value);
-    RefreshProfileData();
+    if (match) match->AddMoney(value);
 }
 
 void InGameMenuController::RefreshProfileData() {

@@ -1,8 +1,10 @@
 #pragma once
 // The in-game HUD: starts a match (state, camera move, spawner release) and shows the match's wave
-// counter and monsters still to kill (it listens to the match) and the match money. A new player's first match starts
-// from here, with the guided tour. The give-up button makes a fresh surrender popup at each press.
+// counter and monsters still to kill (it listens to the match) and the match money. A new player's
+// first match starts from here (onFirstMatchStart tells the guided tour), and so does a developer
+// start, which the scene gives it. The give-up button makes a fresh surrender popup at each press.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "match/Match.h"
@@ -14,6 +16,7 @@ namespace platform {
 class Text;
 class Button;
 }  // namespace platform
+class CartController;
 
 class InGameMenuController : public MenuController {
 public:
@@ -25,6 +28,10 @@ public:
     platform::Handle<platform::Text> waveIndexText;
     platform::Handle<platform::Text> monsterRemainingText;
     std::shared_ptr<Match> match;  // wired with the scene
+    // A developer start: fills the cart its own way; the match then begins at once (wired with the scene).
+    std::function<void(CartController&)> developerStart;
+    // A new player's first match is about to start.
+    platform::Signal<> onFirstMatchStart;
 
     void Awake() override;
     void Start() override;

@@ -30,7 +30,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tutorial/TutorialHooks.h"
 
 void MainMenuController::Awake() {
     _menuManager = platform::FindObjectOfType<MenuManager>(true);
@@ -88,9 +87,9 @@ void MainMenuController::Show(Action onShow) {
     menu_tweens::InsertAnchorsTo(sequence, 0.35f,
                                  play ? play->gameObject()->GetComponent<platform::RectTransform>() : nullptr,
                                  {0.5f, 0.f}, 0.2f);
-    sequence.OnComplete(this, [onShow] {
+    sequence.OnComplete(this, [this, onShow] {
         if (onShow) onShow();
-        tutorial_hooks::ResumeInMenu();  // the menu tours: step 1 from action 15, step 2 from 20
+        onShown.Invoke();
     });
 }
 

@@ -68,6 +68,8 @@ public:
     void Awake() override;
     void Start() override;
     void Show(Action onShow) override;
+    // The entry animation has ended (the menu tours resume here).
+    platform::Signal<> onShown;
 
     void RefreshProfileData();
     void OnPlay();

@@ -1,12 +1,16 @@
 #include "tutorial/FirstMatchTour.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "battle/CartController.h"
+#include "data/ProfileDatabase.h"
 #include "battle/HeroController.h"
 #include "heroes/AbilityItemController.h"
 #include "heroes/AbilityManager.h"
+#include "match/Match.h"
+#include "menus/InGameMenuController.h"
 #include "battle/SlotController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -16,6 +20,8 @@
 #include "tutorial/TourSteps.h"
 #include "tutorial/DragWithTextActionController.h"
 #include "tutorial/TextDisplayActionController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -38,8 +44,8 @@ void PickCard(platform::GameObject& tour, std::int32_t number, platform::Button*
 
 void FirstMatchTour::Awake() {
     std::vector<platform::Button*> cards;
-    if (auto* choice = platform::FindObjectOfType<AbilityManager>(true))
-        for (AbilityItemController* card : choice->gameObject()->GetComponentsInChildren<AbilityItemController>(true))
+    if (AbilityManager* panel = choice.get())
+        for (AbilityItemController* card : panel->gameObject()->GetComponentsInChildren<AbilityItemController>(true))
             cards.push_back(card->gameObject()->GetComponent<platform::Button>());
     cards.resize(3, nullptr);
     platform::GameObject& tour = *gameObject();
@@ -52,14 +58,77 @@ void FirstMatchTour::Awake() {
     Say(tour, 9, "Well done! Now a little trick...");
     auto& end = Step<TextDisplayActionController>(tour, 11);
     end.message = "Linked skills fire together. Now protect the cart!";
+    Follow();
+}
+
+void FirstMatchTour::Follow() {
+    if (InGameMenuController* menu = hud.get())
+        menu->onFirstMatchStart.AddListener([] {
+            if (TutorialController* tutorial = tutorial_hooks::Sequencer()) tutorial->OnStart();
+        });
+    if (!match) return;
+    const auto advanceAt = [](std::initializer_list<std::int32_t> numbers) {
+        if (TutorialController* tutorial = At(numbers)) tutorial_hooks::Advance(*tutorial);
+    };
+    match->onChoiceOpened.AddListener([advanceAt] { advanceAt({0, 3, 6}); });
+    match->onOfferSelected.AddListener([advanceAt] { advanceAt({1}); });
+    match->onAbilityPlaced.AddListener([self = platform::Handle<FirstMatchTour>(this)](bool upgrade) {
+        if (FirstMatchTour* tour = self.get()) tour->OnAbilityPlaced(upgrade);
+    });
+    Match* played = match.get();  // the listeners live in the match itself
+    match->onSpawnAttempt.AddListener([played](bool& hold) {
+        TutorialController* tutorial = At({9});
+        if (!tutorial) return;
+        hold = true;
+        played->PauseGame();
+        tutorial_hooks::Advance(*tutorial);
+    });
+    match->onLinkFormed.AddListener([played] {
+        TutorialController* tutorial = At({10});
+        if (!tutorial) return;
+        tutorial->ValidateCurrentDrag();
+        played->ResumeGame();
+    });
+    match->fixedOffer = [](std::size_t position) { return FixedOffer(position); };
+}
+
+TutorialController* FirstMatchTour::At(std::initializer_list<std::int32_t> actionIndices) {
+    return tutorial_hooks::FirstMatchAt(actionIndices);
+}
+
+std::optional<AbilityType> FirstMatchTour::FixedOffer(std::size_t position) {
+    using A = AbilityType;
+    if (ProfileDatabase::GetOnboardingStep() != ProfileDatabase::ONBOARDING_STEP_NEW) return std::nullopt;
+    TutorialController* tutorial = tutorial_hooks::Sequencer();
+    if (!tutorial || position > 2) return std::nullopt;
+    switch (tutorial->GetCurrentActionIndex()) {
+        case 0: return std::array{A::FIRE, A::FROST, A::ELECTRIC}[position];
+        case 2: return std::array{A::ELECTRIC, A::EXPLOSIVE, A::FROST}[position];
+        case 5: return std::array{A::FIRE, A::KNOCKBACK, A::ELECTRIC}[position];
+        default: return std::nullopt;
+    }
+}
+
+// The guided placements (2, 5) and the guided upgrade (8) leave no slot to tap until the tour
+// says which.
+void FirstMatchTour::OnAbilityPlaced(bool upgrade) {
+    TutorialController* tutorial = At({2, 5, 8});
+    if (!tutorial) return;
+    const bool guidedUpgrade = tutorial->GetCurrentActionIndex() == 8;
+    if (upgrade == guidedUpgrade)
+        if (CartController* c = cart.get(); c && !c->GetHeroControllers().empty())
+            if (HeroController* first = c->GetHeroControllers().front().get()) first->DisableAllSlotsCollider(-1);
+    tutorial->ValidateClickAction();
+    tutorial_hooks::Advance(*tutorial);
 }
 
 void FirstMatchTour::Start() { StartRoutine(AddSlotSteps()); }
 
 platform::Routine FirstMatchTour::AddSlotSteps() {
     co_await platform::NextFrame{};
-    auto* cart = platform::FindObjectOfType<CartController>();
-    HeroController* hero = cart && !cart->GetHeroControllers().empty() ? cart->GetHeroControllers().front().get() : nullptr;
+    CartController* riding = cart.get();
+    HeroController* hero =
+        riding && !riding->GetHeroControllers().empty() ? riding->GetHeroControllers().front().get() : nullptr;
     if (!hero || hero->GetSlotControllers().size() < 3) co_return;
     // By the slots' own numbers (the row's list runs in its own order).
     auto slot = [hero](std::int32_t index) -> platform::Transform* {

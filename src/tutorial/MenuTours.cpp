@@ -3,6 +3,9 @@
 #include <string>
 
 #include "data/ProfileDatabase.h"
+#include "menus/CardCollectionController.h"
+#include "menus/CardInfoPopup.h"
+#include "menus/DeckMenuController.h"
 #include "menus/UpgradeMenuController.h"
 #include "menus/MainMenuController.h"
 #include "menus/TabController.h"
@@ -10,9 +13,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
 #include "tutorial/TourSteps.h"
 #include "tutorial/TextDisplayActionController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -39,12 +45,52 @@ platform::Button* Play() {
     return menu ? menu->playButton.get() : nullptr;
 }
 
+// Puts a click step with this number on the card's button, then, once the frame is over, moves
+// the tour one number on and plays from there. Run by the card: a card gone before the frame's
+// end moves nothing.
+platform::Routine PointAtCard(platform::Handle<platform::Button> target, std::int32_t actionIndex) {
+    if (platform::Button* b = target.get()) {
+        auto& action = b->gameObject()->AddComponent<ClickActionController>();
+        action.actionIndex = actionIndex;
+        action.targetButton = &b->transform();
+    }
+    co_await platform::EndOfFrame{};
+    if (TutorialController* tutorial = tutorial_hooks::Sequencer()) tutorial_hooks::Advance(*tutorial);
+}
+
+bool OnDeckTour() { return ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND; }
+
 }  // namespace
 
 void MenuTours::Awake() {
     const std::int32_t step = ProfileDatabase::GetOnboardingStep();
     if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE) BuildUpgradeTour();
     if (step == ProfileDatabase::ONBOARDING_STEP_SECOND) BuildDeckTour();
+    if (MainMenuController* menu = mainMenu.get()) menu->onShown.AddListener([] { tutorial_hooks::ResumeInMenu(); });
+    if (DeckMenuController* deck = deckMenu.get()) {
+        deck->onCardShown.AddListener(OnCardShown);
+        deck->onCardPopupOpening.AddListener(OnCardPopupOpening);
+    }
+}
+
+// The deck tour points at the soldier in the collection and then at the archer in the deck.
+void MenuTours::OnCardShown(CardCollectionController& card, bool isReplaced) {
+    if (!OnDeckTour() || !tutorial_hooks::Sequencer()) return;
+    const HeroType hero = card.GetHeroData().heroType;
+    if (hero == HeroType::SOLDIER && !isReplaced)
+        card.StartRoutine(PointAtCard(card.button, SOLDIER_CARD_ACTION));
+    else if (hero == HeroType::ARCHER && card.IsInDeck())
+        card.StartRoutine(PointAtCard(card.button, ARCHER_DECK_CARD_ACTION));
+}
+
+// The deck tour points at the use button of the soldier's popup.
+void MenuTours::OnCardPopupOpening(CardInfoPopup& popup, CardCollectionController* card) {
+    if (!OnDeckTour() || !card || card->IsInDeck() || card->GetHeroData().heroType != HeroType::SOLDIER) return;
+    if (platform::Button* use = popup.useButton.get(); use && use->gameObject()->activeSelf()) {
+        auto& action = use->gameObject()->AddComponent<ClickActionController>();
+        action.actionIndex = USE_BUTTON_ACTION;
+        action.targetButton = &use->transform();
+    }
 }
 
 void MenuTours::BuildUpgradeTour() {

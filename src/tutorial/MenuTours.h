@@ -12,17 +12,35 @@
 // the soldier card when it first shows; the soldier's deck and collection cards after the swap).
 // So the hero tab's step is 21, and no step 22, 23, 30 or 31 exists. Each step that buys or
 // swaps checks that it still can (a tour replayed after the game was quit buys nothing twice).
+//
+// The menus do not know these numbers: the tours follow the main menu's entry (step 1 resumes
+// from 15, step 2 from 20) and the deck screen's cards and popups as they show.
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+class CardCollectionController;
+class CardInfoPopup;
+class DeckMenuController;
+class MainMenuController;
 
 class MenuTours : public platform::Behaviour {
 public:
+    static constexpr std::int32_t SOLDIER_CARD_ACTION = 24;
     static constexpr std::int32_t USE_BUTTON_ACTION = 25;
+    static constexpr std::int32_t ARCHER_DECK_CARD_ACTION = 29;
+
+    // Wired with the scene.
+    platform::Handle<MainMenuController> mainMenu;
+    platform::Handle<DeckMenuController> deckMenu;
 
     void Awake() override;
 
 private:
     void BuildUpgradeTour();
     void BuildDeckTour();
+    static void OnCardShown(CardCollectionController& card, bool isReplaced);
+    static void OnCardPopupOpening(CardInfoPopup& popup, CardCollectionController* card);
 };

@@ -26,10 +26,10 @@ protected:
     std::string LevelText() { return experience().levelText->text; }
     // Frames until the queue is worked off (or a limit), recording each distinct experience value.
     std::vector<float> WorkOff(int limit = 600) {
-        std::vector<float> seen{experience()._currentXP};
+        std::vector<float> seen{experience().GetCurrentXP()};
         for (int i = 0; i < limit && experience().IsProcessing(); ++i) {
             Frames(1);
-            if (experience()._currentXP != seen.back()) seen.push_back(experience()._currentXP);
+            if (experience().GetCurrentXP() != seen.back()) seen.push_back(experience().GetCurrentXP());
         }
         EXPECT_FALSE(experience().IsProcessing());
         return seen;
@@ -43,7 +43,7 @@ TEST_F(Experience, AnAmountPastTheBoundaryLevelsUpAndCarriesTheRestAsANewStep) {
     EXPECT_FLOAT_EQ(experience().GetXPToNextLevel(), 75.f);
     experience().AddExperience(80);
     Frames(6);
-    EXPECT_EQ(experience()._currentXP, 0.f) << "the count changes only once the step has ended";
+    EXPECT_EQ(experience().GetCurrentXP(), 0.f) << "the count changes only once the step has ended";
     EXPECT_GT(Bar(), 0.3f);
     EXPECT_LT(Bar(), 0.7f);
     EXPECT_EQ(WorkOff(), (std::vector<float>{0, 5}));
@@ -58,7 +58,7 @@ TEST_F(Experience, ZeroAndNegativeAmountsAreIgnored) {
         SCOPED_TRACE(amount);
         experience().AddExperience(amount);
         WorkOff();
-        EXPECT_EQ(experience()._currentXP, 0.f);
+        EXPECT_EQ(experience().GetCurrentXP(), 0.f);
         EXPECT_EQ(experience().GetCurrentLevel(), 1);
         EXPECT_EQ(experience().QueuedAmounts(), 0u);
         EXPECT_EQ(Bar(), 0.f);
@@ -99,7 +99,7 @@ TEST_F(Experience, ReachingLevelThreeOpensTheChoiceHalfASecondLater) {
     for (int i = 0; i < 60 && experience().GetCurrentLevel() < 3; ++i) Frames(1);
     ASSERT_EQ(experience().GetCurrentLevel(), 3);
     EXPECT_FLOAT_EQ(experience().GetXPToNextLevel(), 275.f);
-    EXPECT_EQ(experience()._currentXP, 0.f);
+    EXPECT_EQ(experience().GetCurrentXP(), 0.f);
     Seconds(0.45);
     EXPECT_FALSE(manager().IsPanelShown());
     Seconds(0.1);

@@ -11,6 +11,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
+#include "social/LeaderboardPopupController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -153,7 +154,10 @@ void BuildMainMenu(Transform* canvas) {
     menu.upgradeContent = TabContent("Upgrade Content", c, "");
     BuildUpgradeTab(&menu.upgradeContent->transform());
     menu.rankContent = TabContent("Rank Content", c, "RANKING");
-    BuildRankTab(&menu.rankContent->transform());
+    LeaderboardPopupController& board = BuildRankTab(&menu.rankContent->transform());
+    menu.onRankTabShown.AddListener([shown = platform::Handle<LeaderboardPopupController>(&board)] {
+        if (LeaderboardPopupController* b = shown.get()) b->OnShow(true);
+    });
     for (auto* tab : {menu.heroContent.get(), menu.upgradeContent.get(), menu.rankContent.get()}) tab->SetActive(false);
 
     ProfileStrip(menu, c);

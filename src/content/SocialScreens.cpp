@@ -185,7 +185,7 @@ GameObject* LeaderboardPopup(Transform* parent) {
 
 }  // namespace
 
-void BuildRankTab(Transform* rankContent) {
+LeaderboardPopupController& BuildRankTab(Transform* rankContent) {
     // Under the tab's own heading.
     GameObject* root = UIObject("Leaderboard", rankContent, {0, 0}, {1, 1}, {0, -75}, {-120, -170});
     root->AddComponent<LeaderboardController>();
@@ -194,6 +194,7 @@ void BuildRankTab(Transform* rankContent) {
     board.content = Rect(root);
     AddImage(*root, "Images/panel").raycastTarget = false;
     LeagueAndRows(board, &root->transform(), -80, 150, 36, kListWidth);
+    return board;
 }
 
 void RegisterSocialTemplates() {

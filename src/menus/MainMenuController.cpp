@@ -18,7 +18,6 @@
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
 #include "menus/UnlockHeroPopupController.h"
-#include "social/LeaderboardPopupController.h"
 #include "data/LeaderbordDatabase.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/assets/Resources.h"
@@ -34,9 +33,6 @@
 void MainMenuController::Awake() {
     _menuManager = platform::FindObjectOfType<MenuManager>(true);
     _arenaController = gameObject()->GetComponentInChildren<ArenaController>(true);
-    if (!leaderboardPopupController)
-        if (platform::GameObject* rank = rankContent.get())
-            leaderboardPopupController = rank->GetComponentInChildren<LeaderboardPopupController>(true);
     if (auto* tabs = gameObject()->GetComponentInChildren<TabManager>(true))
         tabs->showTabContent = [self = platform::Handle<MainMenuController>(this)](TabType type) {
             if (MainMenuController* menu = self.get()) menu->ShowTabContent(type);
@@ -145,7 +141,7 @@ void MainMenuController::ShowHeroTabContent() { ShowOnly(heroContent.get()); }
 void MainMenuController::ShowUpgradeTabContent() { ShowOnly(upgradeContent.get()); }
 void MainMenuController::ShowRankTabContent() {
     ShowOnly(rankContent.get());
-    if (LeaderboardPopupController* board = leaderboardPopupController.get()) board->OnShow(true);
+    onRankTabShown.Invoke();
 }
 
 void MainMenuController::ShowTabContent(TabType type) {

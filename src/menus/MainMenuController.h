@@ -35,7 +35,6 @@ class Text;
 }  // namespace platform
 
 class ArenaController;
-class LeaderboardPopupController;
 class MenuManager;
 class PopupController;
 class TabManager;
@@ -63,13 +62,14 @@ public:
     platform::Handle<platform::Image> profileIcon;
     platform::Handle<platform::Image> badgeRank;
     // The board embedded in the rank tab (found in rankContent when not set).
-    platform::Handle<LeaderboardPopupController> leaderboardPopupController;
 
     void Awake() override;
     void Start() override;
     void Show(Action onShow) override;
     // The entry animation has ended (the menu tours resume here).
     platform::Signal<> onShown;
+    // The rank tab came up (its board scrolls to the player's row).
+    platform::Signal<> onRankTabShown;
 
     void RefreshProfileData();
     void OnPlay();

@@ -202,6 +202,13 @@ AbilityList CartController::GetAllAbilitiesSlots(const AbilityList& chosenAbilit
     return abilities;
 }
 
+void CartController::RefreshHeroesHealth() {
+    // The roster is copied: refreshing a bar must not be disturbed by a roster change.
+    const auto heroes = _heroes;
+    for (const auto& hero : heroes)
+        if (HeroController* h = hero.get()) h->RefreshHealth();
+}
+
 namespace {
 
 // Pairs of neighbouring slots (front, rear) holding abilities of one colour, by sorted position:

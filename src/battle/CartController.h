@@ -59,6 +59,8 @@ public:
     // Every ability type on the cart once (heroes in order, each row highest index first), at the
     // level it would have if chosen now.
     AbilityList GetAllAbilitiesSlots(const AbilityList& chosenAbilities) const;
+    // Every rider's health bar takes on the stored health upgrades.
+    void RefreshHeroesHealth();
     // Links and combo lists of every hero, rebuilt from the slots' abilities.
     void RefreshAllCombosAndLinks();
     void AddDragsSlotControllers();

@@ -6,6 +6,7 @@
 // A background load of a level scene first rasterises every sprite the scene shows.
 #include "content/Content.h"
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@
 #include "menus/DeckMenuController.h"
 #include "menus/InGameMenuController.h"
 #include "menus/MainMenuController.h"
+#include "menus/UpgradeMenuController.h"
+#include "tutorial/TutorialController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MenuManager.h"
 #include "menus/WinMenuController.h"
@@ -95,20 +98,41 @@ void BuildMenus() {
     BuildTutorialOverlay(root);  // above everything else
 }
 
-// One match for the scene, handed to everything that plays it or shows it. The scene's Awakes
-// run after the build, so every holder has it from its first step.
-std::shared_ptr<Match> WireMatch(platform::Scene& scene) {
+template <class T>
+T& Part(platform::Scene& scene) {
+    T* part = scene.FindObjectOfType<T>(true);
+    assert(part && "the level scene is built with one of each of its parts");
+    return *part;
+}
+
+// One match for the scene, handed to everything that plays it or shows it, and the partners each
+// part is given instead of searching the scene. The scene's Awakes run after the build, so every
+// holder has them from its first step.
+std::shared_ptr<Match> WireScene(platform::Scene& scene) {
     auto match = std::make_shared<Match>();
-    auto* cart = scene.FindObjectOfType<CartController>(true);
-    scene.FindObjectOfType<GameManager>(true)->match = match;
-    auto* hud = scene.FindObjectOfType<InGameMenuController>(true);
+    GameManager& game = Part<GameManager>(scene);
+    CartController& cart = Part<CartController>(scene);
+    AbilityManager& choice = Part<AbilityManager>(scene);
+    game.match = match;
+    choice.match = match;
+    choice.cartController = &cart;
+    InGameMenuController* hud = &Part<InGameMenuController>(scene);
     hud->match = match;
-    scene.FindObjectOfType<WinMenuController>(true)->match = match;
-    scene.FindObjectOfType<LoseMenuController>(true)->match = match;
-    scene.FindObjectOfType<ExperienceController>(true)->match = match;
-    auto* choice = scene.FindObjectOfType<AbilityManager>(true);
-    choice->match = match;
-    choice->cartController = cart;
+    hud->gameManager = &game;
+    hud->cartController = &cart;
+    hud->spawner = &Part<MonsterSpawnersController>(scene);
+    hud->abilityManager = &choice;
+    Part<WinMenuController>(scene).match = match;
+    Part<LoseMenuController>(scene).match = match;
+    Part<ExperienceController>(scene).match = match;
+    BackgroundManager& background = Part<BackgroundManager>(scene);
+    background.match = match;
+    background.cart = &cart;
+    Part<DeckMenuController>(scene).cartController = &cart;
+    Part<UpgradeMenuController>(scene).onUpgradeBought.AddListener([riding = platform::Handle<CartController>(&cart)] {
+        if (CartController* c = riding.get()) c->RefreshHeroesHealth();
+    });
+    Part<TutorialController>(scene).cart = &cart;
     // A developer start: the loadout rides instead of the deck, and the first offers follow it.
     if (auto loadout = Loadout::FromCommandLine())
         hud->developerStart = [heroes = *loadout, match](CartController& c) {
@@ -121,20 +145,20 @@ std::shared_ptr<Match> WireMatch(platform::Scene& scene) {
 void BuildLevel(platform::Scene& scene, int sceneNumber) {
     BuildBattlefield(scene, sceneNumber);
     BuildMenus();
-    const std::shared_ptr<Match> match = WireMatch(scene);
+    const std::shared_ptr<Match> match = WireScene(scene);
     scene.CreateGameObject("Back Key")->AddComponent<Quit>();
     // The guided tour of the onboarding step the player is at, following the match and the menus.
     const std::int32_t step = ProfileDatabase::GetOnboardingStep();
     if (step == ProfileDatabase::ONBOARDING_STEP_NEW) {
         auto& tour = scene.CreateGameObject("First Match Tour")->AddComponent<FirstMatchTour>();
         tour.match = match;
-        tour.hud = scene.FindObjectOfType<InGameMenuController>(true);
-        tour.choice = scene.FindObjectOfType<AbilityManager>(true);
-        tour.cart = scene.FindObjectOfType<CartController>(true);
+        tour.hud = &Part<InGameMenuController>(scene);
+        tour.choice = &Part<AbilityManager>(scene);
+        tour.cart = &Part<CartController>(scene);
     } else if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE || step == ProfileDatabase::ONBOARDING_STEP_SECOND) {
         auto& tours = scene.CreateGameObject("Menu Tours")->AddComponent<MenuTours>();
-        tours.mainMenu = scene.FindObjectOfType<MainMenuController>(true);
-        tours.deckMenu = scene.FindObjectOfType<DeckMenuController>(true);
+        tours.mainMenu = &Part<MainMenuController>(scene);
+        tours.deckMenu = &Part<DeckMenuController>(scene);
     }
     if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
 }

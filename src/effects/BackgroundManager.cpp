@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "battle/CartController.h"
-#include "battle/GameManager.h"
+#include "match/Match.h"
 #include "data/LevelDatabase.h"
 #include "match/SceneFlow.h"
 #include "effects/BackgroundPartController.h"
@@ -13,23 +13,19 @@
 #include "platform/core/Scene.h"
 
 void BackgroundManager::Awake() {
-    platform::Scene& scene = gameObject()->scene();
-    _gameManager = scene.FindObjectOfType<GameManager>(true);
-    _cartController = scene.FindObjectOfType<CartController>(true);
     // The initial chain: the parts of the active children, in hierarchy order (head first).
     for (BackgroundPartController* part : gameObject()->GetComponentsInChildren<BackgroundPartController>(false))
         _backgroundPartControllers.emplace_back(part);
 }
 
 void BackgroundManager::Update() {
-    GameManager* gameManager = _gameManager.get();
-    if (gameManager && gameManager->GetMatch().IsPaused()) return;
+    if (match && match->IsPaused()) return;
     Move();
 }
 
 void BackgroundManager::Move() {
-    const CartController* cart = _cartController.get();
-    const float speed = cart ? cart->speed : 0.f;
+    const CartController* riding = cart.get();
+    const float speed = riding ? riding->speed : 0.f;
     for (const auto& part : _backgroundPartControllers)
         if (BackgroundPartController* p = part.get()) p->Move(speed);
     if (_backgroundPartControllers.empty()) return;

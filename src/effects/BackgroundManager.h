@@ -4,6 +4,7 @@
 // at the cart's speed x 4; a head that reaches z 256 is destroyed and a new part, in the theme of
 // the current level (five themes, repeating every 15 levels), is appended 256 behind the tail.
 // At most one part is replaced a frame; the chain keeps its length.
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -11,11 +12,15 @@
 
 class BackgroundPartController;
 class CartController;
-class GameManager;
+class Match;
 
 class BackgroundManager : public platform::Behaviour {
 public:
     static constexpr float BACKGROUND_LENGTH = 256.f;
+
+    // Wired with the scene: the match whose pause stops the landscape, the cart whose speed moves it.
+    std::shared_ptr<Match> match;
+    platform::Handle<CartController> cart;
 
     void Awake() override;
     void Update() override;
@@ -29,8 +34,6 @@ public:
     const std::vector<platform::Handle<BackgroundPartController>>& parts() const { return _backgroundPartControllers; }
 
 private:
-    platform::Handle<GameManager> _gameManager;
-    platform::Handle<CartController> _cartController;
     std::vector<platform::Handle<BackgroundPartController>> _backgroundPartControllers;
     float _backgroundLength = BACKGROUND_LENGTH;
 };

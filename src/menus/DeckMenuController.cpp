@@ -32,7 +32,7 @@ void DeckMenuController::LoadValues() {
     LoadDeck();
     LoadCollections();
     if (MainMenuController* menu = _mainMenuController.get()) menu->RefreshProfileData();
-    if (auto* cart = platform::FindObjectOfType<CartController>()) cart->OnStart();
+    if (CartController* cart = cartController.get()) cart->OnStart();
 }
 
 void DeckMenuController::ClearValues() {

@@ -27,6 +27,7 @@ class Text;
 }  // namespace platform
 
 class CardCollectionController;
+class CartController;
 class CardInfoPopup;
 class MainMenuController;
 class ReplaceCardController;
@@ -39,6 +40,7 @@ public:
     platform::Handle<platform::Transform> collectionCardsContent;
     platform::Handle<ReplaceCardController> replaceContainer;
     platform::Handle<platform::Text> collectionCardsCount;
+    platform::Handle<CartController> cartController;  // wired with the scene: rides the deck's hero
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
+#include "battle/GameManager.h"
 #include "match/DataState.h"
 #include "data/LevelDatabase.h"
 #include "battle/MonsterSpawnersController.h"
@@ -48,13 +49,18 @@ void InGameMenuController::Start() {
             platform::Transform* parent = content.get();
             if (!parent) return;
             if (platform::GameObject* made = platform::Resources::Instantiate(SurrenderPopup::TEMPLATE_PATH, parent))
-                if (auto* popup = made->GetComponent<SurrenderPopup>()) popup->Open();
+                if (auto* popup = made->GetComponent<SurrenderPopup>()) {
+                    popup->onSurrender = [game = gameManager] {
+                        if (GameManager* gm = game.get()) gm->Lose();
+                    };
+                    popup->Open();
+                }
         });
     if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW && !developerStart) {
         onFirstMatchStart.Invoke();
         StartGame();
     }
-    CartController* cart = platform::FindObjectOfType<CartController>();
+    CartController* cart = cartController.get();
     if (!cart) return;
     cart->OnStart();
     if (developerStart) {
@@ -84,7 +90,7 @@ void InGameMenuController::Show(Action onShow) {
         auto openChoice = [this] {
             // A developer start brings its own abilities: its first choice is the loadout itself.
             if (_resumeCartWhenIn) return;
-            if (auto* abilities = platform::FindObjectOfType<AbilityManager>(true)) abilities->ShowPanel(true);
+            if (AbilityManager* abilities = abilityManager.get()) abilities->ShowPanel(true);
         };
         if (!word) {
             openChoice();
@@ -115,8 +121,8 @@ void InGameMenuController::StartGame() {
 
 void InGameMenuController::OnCameraMoved() {
     if (_resumeCartWhenIn)
-        if (auto* cart = platform::FindObjectOfType<CartController>()) cart->ResumeCooldown();
-    if (auto* spawner = platform::FindObjectOfType<MonsterSpawnersController>()) spawner->ResumeSpawn(true);
+        if (CartController* cart = cartController.get()) cart->ResumeCooldown();
+    if (MonsterSpawnersController* s = spawner.get()) s->ResumeSpawn(true);
 }
 
 void InGameMenuController::SetWaveIndexText(int waveIndex, int wavesCount) {

@@ -16,7 +16,10 @@ namespace platform {
 class Text;
 class Button;
 }  // namespace platform
+class AbilityManager;
 class CartController;
+class GameManager;
+class MonsterSpawnersController;
 
 class InGameMenuController : public MenuController {
 public:
@@ -27,7 +30,12 @@ public:
     platform::Handle<platform::Text> fightText;
     platform::Handle<platform::Text> waveIndexText;
     platform::Handle<platform::Text> monsterRemainingText;
-    std::shared_ptr<Match> match;  // wired with the scene
+    // Wired with the scene.
+    std::shared_ptr<Match> match;
+    platform::Handle<GameManager> gameManager;
+    platform::Handle<CartController> cartController;
+    platform::Handle<MonsterSpawnersController> spawner;
+    platform::Handle<AbilityManager> abilityManager;
     // A developer start: fills the cart its own way; the match then begins at once (wired with the scene).
     std::function<void(CartController&)> developerStart;
     // A new player's first match is about to start.

@@ -150,6 +150,7 @@ void UpgradeMenuController::BuyUpgrade() {
     if (position >= 0 && position < n)
         if (UpgradeMenuItemController* item = _upgradeMenuItemControllers[std::size_t(position)].get()) item->OnBuy();
     SetIndex(_index + 1);
+    onUpgradeBought.Invoke();
 }
 
 void UpgradeMenuController::RefreshMainMenu() {

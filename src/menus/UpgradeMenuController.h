@@ -35,6 +35,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -64,6 +65,8 @@ public:
     platform::Handle<platform::RectTransform> upgradeMenuItemsParent;
     platform::Handle<platform::RectTransform> stageIconsParent;
     platform::Handle<platform::Button> buyButton;
+    // A stage was bought (its counter raised): the heroes on the cart take it on.
+    platform::Signal<> onUpgradeBought;
 
     void Awake() override;
     void Start() override;

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/CartController.h"
-#include "battle/HeroController.h"
 #include "data/ProfileDatabase.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -113,12 +111,6 @@ void UpgradeMenuItemController::OnBuy() {
         case UpgradeItemType::HEALTH:
             ProfileDatabase::SetUpgradeHealth(RaisedByOne(ProfileDatabase::GetUpgradeHealth()));
             break;
-    }
-    // The roster is copied: refreshing a bar must not be disturbed by a roster change.
-    for (CartController* cart : platform::FindObjectsOfType<CartController>(true)) {
-        const auto heroes = cart->GetHeroControllers();
-        for (const auto& hero : heroes)
-            if (HeroController* h = hero.get()) h->RefreshHealth();
     }
 }
 

@@ -40,7 +40,8 @@ void InputProfileNamePopup::ValidateProfileName() {
         return;
     }
     ProfileDatabase::SetProfileName(name);
-    if (auto* menu = platform::FindObjectOfType<MainMenuController>(true)) menu->RefreshProfileData();
+    // Opened from the profile popup, inside the main menu whose strip shows the name.
+    if (auto* menu = gameObject()->GetComponentInParent<MainMenuController>(true)) menu->RefreshProfileData();
     platform::Destroy(gameObject());
 }
 

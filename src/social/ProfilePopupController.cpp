@@ -14,13 +14,10 @@
 #include "platform/ui/Text.h"
 #include "social/IconChild.h"
 
-namespace {
-
-void RefreshMenuStrip() {
-    if (auto* menu = platform::FindObjectOfType<MainMenuController>(true)) menu->RefreshProfileData();
+// The popup sits in the main menu it was opened from, whose strip shows the profile.
+void ProfilePopupController::RefreshMenuStrip() {
+    if (auto* menu = gameObject()->GetComponentInParent<MainMenuController>(true)) menu->RefreshProfileData();
 }
-
-}  // namespace
 
 void ProfilePopupController::Awake() {
     _iconsScrollRect = gameObject()->GetComponentInChildren<platform::ScrollRect>(true);

@@ -51,6 +51,8 @@ protected:
     void OnClosed() override {}
 
 private:
+    void RefreshMenuStrip();
+
     platform::Handle<platform::ScrollRect> _iconsScrollRect;
     std::vector<platform::Handle<IconChild>> _icons;
 };

@@ -56,7 +56,13 @@ platform::Transform* TransformOf(const platform::Component* component) {
 
 }  // namespace
 
-void SearchOpponentsController::Awake() { _tabManager = platform::FindObjectOfType<TabManager>(true); }
+// The overlay covers the main menu it belongs to, the tab bar of its canvas included.
+void SearchOpponentsController::Awake() {
+    _mainMenuController = gameObject()->GetComponentInParent<MainMenuController>(true);
+    platform::Transform* top = &transform();
+    while (top->parent()) top = top->parent();
+    _tabManager = top->gameObject()->GetComponentInChildren<TabManager>(true);
+}
 
 void SearchOpponentsController::Start() {
     if (platform::RectTransform* g = glass.get()) _glassInitialPosition = g->localPosition();
@@ -120,7 +126,7 @@ platform::Routine SearchOpponentsController::Searching() {
     OnFound();
     co_await platform::WaitForSeconds{FOUND_TO_MATCH_SECONDS};
     // The match is the play button's own; the overlay goes with the menu it covered.
-    if (auto* menu = platform::FindObjectOfType<MainMenuController>(true)) menu->OnPlay();
+    if (MainMenuController* menu = _mainMenuController.get()) menu->OnPlay();
     ShowTabBar(true);
     Close();
     StopGlass();

@@ -43,6 +43,7 @@ class Transform;
 
 class PseudoPool;
 class SearchUIContainer;
+class MainMenuController;
 class TabManager;
 
 class SearchOpponentsController : public platform::Behaviour {
@@ -101,6 +102,7 @@ private:
     void StopAnimations();
 
     platform::Handle<TabManager> _tabManager;
+    platform::Handle<MainMenuController> _mainMenuController;
     // The glass's local position in its parent before the first frame (canvas units).
     platform::Vector3 _glassInitialPosition{0.f};
     float _circleRadius = 50.f;

@@ -34,16 +34,13 @@ void Press(platform::GameObject& tour, std::int32_t number, platform::Button* bu
     click.message = message;
 }
 
-platform::Button* Tab(TabType type) {
-    auto* bar = platform::FindObjectOfType<TabManager>(true);
+platform::Button* Tab(MainMenuController* menu, TabType type) {
+    auto* bar = menu ? menu->gameObject()->GetComponentInChildren<TabManager>(true) : nullptr;
     TabController* tab = bar ? bar->GetTabController(type) : nullptr;
     return tab ? tab->GetButton() : nullptr;
 }
 
-platform::Button* Play() {
-    auto* menu = platform::FindObjectOfType<MainMenuController>(true);
-    return menu ? menu->playButton.get() : nullptr;
-}
+platform::Button* Play(MainMenuController* menu) { return menu ? menu->playButton.get() : nullptr; }
 
 // Puts a click step with this number on the card's button, then, once the frame is over, moves
 // the tour one number on and plays from there. Run by the card: a card gone before the frame's
@@ -95,22 +92,24 @@ void MenuTours::OnCardPopupOpening(CardInfoPopup& popup, CardCollectionControlle
 
 void MenuTours::BuildUpgradeTour() {
     platform::GameObject& tour = *gameObject();
-    auto* track = platform::FindObjectOfType<UpgradeMenuController>(true);
+    MainMenuController* menu = mainMenu.get();
+    auto* track = menu ? menu->gameObject()->GetComponentInChildren<UpgradeMenuController>(true) : nullptr;
     Tell(tour, 15, "You won coins! Spend them to make your heroes stronger.");
-    Press(tour, 16, Tab(TabType::UPGRADE), "Open the upgrades.");
+    Press(tour, 16, Tab(menu, TabType::UPGRADE), "Open the upgrades.");
     Press(tour, 17, track ? track->buyButton.get() : nullptr, "Buy your first upgrade!");
-    Press(tour, 18, Tab(TabType::BATTLE), "Back to the battle tab.");
-    Press(tour, 19, Play(), "Press play for your next fight!");
+    Press(tour, 18, Tab(menu, TabType::BATTLE), "Back to the battle tab.");
+    Press(tour, 19, Play(menu), "Press play for your next fight!");
 }
 
 void MenuTours::BuildDeckTour() {
     platform::GameObject& tour = *gameObject();
+    MainMenuController* menu = mainMenu.get();
     Tell(tour, 20, "A new hero has joined you: the soldier! Let's send it into battle.");
-    Press(tour, 21, Tab(TabType::HERO), "Open your heroes.");
+    Press(tour, 21, Tab(menu, TabType::HERO), "Open your heroes.");
     Tell(tour, 26, "Your deck card is rocking: it is ready to make room.");
     Tell(tour, 27, "The hero in your deck is the one who rides the cart.");
     Tell(tour, 28, "Tap the rocking card to swap in the soldier!");
     // The swap rebuilds the deck screen, whose two soldier cards move the tour two numbers on.
-    Press(tour, 32, Tab(TabType::BATTLE), "Back to the battle tab.");
-    Press(tour, 33, Play(), "Let's fight with your soldier!");
+    Press(tour, 32, Tab(menu, TabType::BATTLE), "Back to the battle tab.");
+    Press(tour, 33, Play(menu), "Let's fight with your soldier!");
 }

@@ -1,6 +1,5 @@
 #include "tutorial/TextDisplayActionController.h"
 
-#include "menus/TimerController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -51,7 +50,6 @@ platform::Routine TextDisplayActionController::WaitForClickOf(platform::Handle<T
 
 void TextDisplayActionController::OnActionCompleted() {
     TutorialActionController::OnActionCompleted();
-    if (auto* timer = gameObject()->scene().FindObjectOfType<TimerController>()) timer->ResumeTimer();
     if (TutorialController* tutorial = Tutorial())
         if (platform::Image* backdrop = tutorial->background.get()) backdrop->enabled = false;
 }

@@ -49,7 +49,8 @@ bool TutorialActionController::StartBase() {
         OnActionCompleted();
         return false;
     }
-    if (auto* timer = gameObject()->scene().FindObjectOfType<TimerController>()) timer->PauseTimer();
+    if (TutorialController* tutorial = Tutorial())
+        if (TimerController* timer = tutorial->timer.get()) timer->PauseTimer();
     return true;
 }
 
@@ -62,7 +63,8 @@ void TutorialActionController::FailStart(const std::string& error) {
 
 void TutorialActionController::OnActionCompleted() {
     IsActionCompleted = true;
-    if (auto* timer = gameObject()->scene().FindObjectOfType<TimerController>()) timer->ResumeTimer();
+    if (TutorialController* tutorial = Tutorial())
+        if (TimerController* timer = tutorial->timer.get()) timer->ResumeTimer();
 }
 
 platform::Vector3 TutorialActionController::ScreenPointOf(const platform::Vector3& world) {

@@ -11,7 +11,6 @@
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
 #include "data/ProfileDatabase.h"
-#include "menus/InGameMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -40,7 +39,6 @@ platform::RectTransform* RectOf(const platform::Component* c) {
 // ---- starting and the sequence ----
 
 void TutorialController::OnStart() {
-    _inGameMenuController = gameObject()->scene().FindObjectOfType<InGameMenuController>();
     if (!IsOnboardingDue(ProfileDatabase::GetOnboardingStep())) return;
     StopAllRoutines();
     _sequenceRunning = true;
@@ -179,9 +177,9 @@ TutorialController::SlotColliderSwitch TutorialController::SlotCollidersAtEnd(st
 void TutorialController::ApplySlotColliders(const SlotColliderSwitch& change) {
     if (change == SlotColliderSwitch{}) return;
     if (change.enableAll || change.disable) {
-        CartController* cart = gameObject()->scene().FindObjectOfType<CartController>();
+        CartController* riding = cart.get();
         HeroController* hero =
-            cart && !cart->GetHeroControllers().empty() ? cart->GetHeroControllers().front().get() : nullptr;
+            riding && !riding->GetHeroControllers().empty() ? riding->GetHeroControllers().front().get() : nullptr;
         if (hero) {
             if (change.enableAll) hero->EnableAllSlotsCollider();
             if (change.disable) hero->DisableAllSlotsCollider(change.exceptIndex);

@@ -45,7 +45,8 @@ class Image;
 class Text;
 }  // namespace platform
 class HandTutorialPointerController;
-class InGameMenuController;
+class CartController;
+class TimerController;
 class TutorialActionController;
 
 class TutorialController : public platform::Behaviour {
@@ -60,6 +61,10 @@ public:
     platform::Handle<platform::Text> messageText;
     platform::Handle<platform::Image> background;
     platform::Handle<HandTutorialPointerController> handPointer;
+    // Wired with the level scene: the cart whose first hero's slots the steps switch, and the
+    // match timer that stands still while a step waits.
+    platform::Handle<CartController> cart;
+    platform::Handle<TimerController> timer;
 
     // (Re)starts the sequence from the current number; any sequence already running is abandoned
     // where it stands. Nothing at an onboarding step other than 0, 1 or 2.
@@ -115,7 +120,6 @@ private:
     void ApplySlotColliders(const SlotColliderSwitch& change);
     static bool IsOnboardingDue(std::int32_t step) { return step == 0 || step == 1 || step == 2; }
 
-    platform::Handle<InGameMenuController> _inGameMenuController;
     std::int32_t _currentActionIndex = 0;
     bool _sequenceRunning = false;
     // The buttons the gating switched off and has not switched back on, for the dump.

@@ -25,6 +25,10 @@ protected:
         for (int i = 0; i < 3; ++i)
             content::BackgroundPart(1, &root->transform())->transform().SetPosition({0, 0, 128.f - 256.f * float(i)});
         manager = &root->AddComponent<BackgroundManager>();
+        // Wired as the level scene wires them.
+        gameManager->match = std::make_shared<Match>();
+        manager->match = gameManager->match;
+        manager->cart = cart;
     }
     float HeadZ() { return manager->parts().front()->transform().position().z; }
 

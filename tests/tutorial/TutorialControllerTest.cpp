@@ -267,6 +267,7 @@ TEST_F(TutorialMends, AClickThatIsNoLongerPossiblePassesAndTheChainMovesOn) {
 
 TEST_F(TutorialSequence, AStepPausesTheMatchTimerUntilItIsDone) {
     auto& timer = Make("Timer")->AddComponent<TimerController>();
+    tutorial->timer = &timer;  // as the scene wires it
     timer.OnStart();
     Frames(2);
     auto& action = AddAction<TutorialActionController>(0);

@@ -51,6 +51,7 @@ protected:
         canvas->AddComponent<platform::Canvas>();
         content::BuildTutorialOverlay(&canvas->transform());
         tutorial = scene().FindObjectOfType<TutorialController>(true);
+        tutorial->cart = cart;  // as the level scene wires it
         for (int i = 1; i <= 2; ++i) {
             actions[i] = &Make("Action " + std::to_string(i))->AddComponent<TutorialActionController>();
             actions[i]->actionIndex = i;

@@ -160,7 +160,13 @@ void BuildLevel(platform::Scene& scene, int sceneNumber) {
         tours.mainMenu = &Part<MainMenuController>(scene);
         tours.deckMenu = &Part<DeckMenuController>(scene);
     }
-    if (DeveloperStart::Autoplay()) scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
+    if (DeveloperStart::Autoplay()) {
+        auto& bot = scene.CreateGameObject("Auto Player")->AddComponent<AutoPlayer>();
+        bot.match = match;
+        bot.mainMenu = &Part<MainMenuController>(scene);
+        bot.choice = &Part<AbilityManager>(scene);
+        bot.cart = &Part<CartController>(scene);
+    }
 }
 
 }  // namespace

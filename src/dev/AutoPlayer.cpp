@@ -101,7 +101,6 @@ void AutoPlayer::Update() {
     _pause -= platform::Time::unscaledDeltaTime();
     if (_pause > 0.f) return;
 
-    platform::Scene& scene = gameObject()->scene();
     switch (DataState::gameState) {
         case GameState::WIN:
         case GameState::LOSE:
@@ -110,7 +109,7 @@ void AutoPlayer::Update() {
         case GameState::MAIN_MENU:
             // As a player would: once the play button has risen into place, not while it still
             // sits behind the tab bar.
-            if (auto* menu = scene.FindObjectOfType<MainMenuController>())
+            if (MainMenuController* menu = mainMenu.get(); menu && menu->gameObject()->activeInHierarchy())
                 if (platform::Button* play = menu->playButton.get(); play && play->gameObject()->activeInHierarchy())
                     if (auto* rect = play->gameObject()->GetComponent<platform::RectTransform>();
                         rect && rect->anchorMin().y >= 0.f)
@@ -120,22 +119,21 @@ void AutoPlayer::Update() {
             break;
     }
     if (_matchStart < 0.f) _matchStart = platform::Time::time();
-    auto* choice = scene.FindObjectOfType<AbilityManager>(true);
-    auto* cart = scene.FindObjectOfType<CartController>();
-    if (!choice || !cart) return;
-    if (choice->IsPanelShown()) {
-        if (choice->GetSelectedAbilityItemController())
-            Place(*choice, *cart);
+    AbilityManager* panel = choice.get();
+    CartController* riding = cart.get();
+    if (!panel || !riding || !match) return;
+    if (panel->IsPanelShown()) {
+        if (panel->GetSelectedAbilityItemController())
+            Place(*panel, *riding);
         else
-            Choose(*choice, *cart);
+            Choose(*panel, *riding);
         return;
     }
     _rerolledThisPanel = false;
     _dragThink -= platform::Time::unscaledDeltaTime();
     if (_dragThink <= 0.f) {
         _dragThink = DRAG_THINK_SECONDS;
-        auto* gm = scene.FindObjectOfType<GameManager>();
-        if (gm && !gm->GetMatch().IsPaused() && platform::Random::value() < 0.5f) TryLinkingDrag(*cart);
+        if (!match->IsPaused() && platform::Random::value() < 0.5f) TryLinkingDrag(*riding);
     }
 }
 
@@ -269,19 +267,16 @@ void AutoPlayer::CountKills() {
 void AutoPlayer::Report(bool won) {
     if (_reported) return;
     _reported = true;
-    platform::Scene& scene = gameObject()->scene();
     nlohmann::json line;
-    auto* gm = scene.FindObjectOfType<GameManager>(true);
-    line["level"] = gm && gm->GetMatch().GetDataLevel() ? gm->GetMatch().GetDataLevel()->level : LevelDatabase::GetCurrentLevel();
+    line["level"] = match ? match->GetDataLevel()->level : LevelDatabase::GetCurrentLevel();
     line["result"] = won ? "win" : "lose";
     line["matchTime"] = _matchStart < 0.f ? 0.f : platform::Time::time() - _matchStart;
-    line["wavesReached"] = gm ? std::min(gm->GetMatch().waveIndex() + 1, gm->GetMatch().GetWavesCount()) : 0;
+    line["wavesReached"] = match ? std::min(match->waveIndex() + 1, match->GetWavesCount()) : 0;
     line["kills"] = _killed.size();
-    auto* experience = scene.FindObjectOfType<ExperienceController>(true);
-    line["matchLevel"] = experience ? experience->GetCurrentLevel() : 1;
+    line["matchLevel"] = match ? match->experienceLevel() : 1;
     nlohmann::json heroes = nlohmann::json::array();
-    if (auto* cart = scene.FindObjectOfType<CartController>(true))
-        for (const auto& hero : cart->GetHeroControllers()) {
+    if (CartController* riding = cart.get())
+        for (const auto& hero : riding->GetHeroControllers()) {
             if (!hero) continue;
             nlohmann::json abilities = nlohmann::json::array();
             for (SlotController* slot : Row(*hero))

@@ -14,15 +14,19 @@
 //   {"level":L,"result":"win"|"lose","matchTime":S,"wavesReached":W,"kills":K,"matchLevel":M,
 //    "heroes":[{"hero":"archer","abilities":[{"type":"fire","level":2}, ...]}, ...]}
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class AbilityItemController;
 class AbilityManager;
 class CartController;
 class HeroController;
+class MainMenuController;
+class Match;
 class SlotController;
 
 class AutoPlayer : public platform::Behaviour {
@@ -30,6 +34,12 @@ public:
     static constexpr float ACTION_PAUSE = 0.25f;  // seconds between two actions
     static constexpr float DRAG_SECONDS = 0.3f;
     static constexpr float DRAG_THINK_SECONDS = 4.f;
+
+    // Wired with the scene: what it watches and plays.
+    std::shared_ptr<Match> match;
+    platform::Handle<MainMenuController> mainMenu;
+    platform::Handle<AbilityManager> choice;
+    platform::Handle<CartController> cart;
 
     void Update() override;
 

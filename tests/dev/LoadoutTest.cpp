@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HeroTestScene.h"
+#include "battle/HeroTestScene.h"
 #include "dev/Loadout.h"
 #include "battle/LinkController.h"
 #include "platform/app/CommandLine.h"

@@ -10,8 +10,6 @@ public:
 
     void Awake() override;
     void Lose();
-    // Shows a lost result.
-    void ShowResult(const MatchResult& result);
     void OnRetry();
 
 protected:

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/MenuTweens.h"
+#include "sound/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
@@ -33,10 +34,15 @@ void ResultMenuController::Show(Action onShow) {
     });
 }
 
-void ResultMenuController::ListenToResults(std::function<void(ResultMenuController&, const MatchResult&)> show) {
+void ResultMenuController::ShowResultsOfKind(bool won, SoundId sound) {
     if (!match) return;
-    match->onResult.AddListener([self = platform::Handle<ResultMenuController>(this), show](const MatchResult& result) {
-        if (ResultMenuController* screen = self.get()) show(*screen, result);
+    match->onResult.AddListener([self = platform::Handle<ResultMenuController>(this), won, sound](const MatchResult& result) {
+        ResultMenuController* screen = self.get();
+        if (!screen || result.won != won) return;
+        GameSounds::Play(sound);
+        const Settlement& s = result.settlement;
+        screen->ShowRewards(s.coinsShown, s.gemsShown);
+        screen->ShowTrophyChange(s.trophyChange, s.trophyText);
     });
 }
 

@@ -7,11 +7,11 @@
 // header at 0.15 s, trophy row at 0.2 s, subtitle at 0.35 s, rewards at 0.6 s and the button at
 // 1.0 s each move both anchors to the middle of their parent over 0.2 s, flying in from where they
 // are authored. onShow runs when the whole sequence has completed.
-#include <functional>
 #include <memory>
 
 #include "match/Match.h"
 #include "menus/MenuController.h"
+#include "sound/SoundId.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -37,8 +37,9 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 protected:
-    // Calls `show` with this screen for every result the match settles while the screen lives.
-    void ListenToResults(std::function<void(ResultMenuController&, const MatchResult&)> show);
+    // Every result of this kind the match settles while the screen lives: its sound, then what it
+    // paid ("+{coins}", "+{gems}") and its trophy row.
+    void ShowResultsOfKind(bool won, SoundId sound);
     // The screen's one button (continue or retry).
     virtual platform::Button* ResultButton() const = 0;
     // Finds _tropheeCountText: the first label under tropheeContainer, inactive ones included.

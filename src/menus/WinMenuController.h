@@ -12,8 +12,6 @@ public:
 
     void Awake() override;
     void Win();
-    // Shows a won result.
-    void ShowResult(const MatchResult& result);
     void OnContinue();
 
 protected:

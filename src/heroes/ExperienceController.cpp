@@ -18,8 +18,12 @@ constexpr float kChoiceDelay = 0.5f;
 
 void ExperienceController::Awake() {
     if (!match) match = std::make_shared<Match>();
-    match->onMonsterGone.AddListener([self = platform::Handle<ExperienceController>(this)](float experience) {
+    const platform::Handle<ExperienceController> self(this);
+    match->onMonsterGone.AddListener([self](float experience) {
         if (ExperienceController* controller = self.get()) controller->AddExperience(experience);
+    });
+    match->onLevelUp.AddListener([self](std::int32_t) {
+        if (ExperienceController* controller = self.get()) controller->OnLevelUp();
     });
 }
 
@@ -65,8 +69,9 @@ platform::Routine ExperienceController::ProcessQueue() {
     }
 }
 
-void ExperienceController::LevelUp() {
-    match->LevelUp();
+void ExperienceController::LevelUp() { match->LevelUp(); }
+
+void ExperienceController::OnLevelUp() {
     GameSounds::Play(SoundId::LEVEL_UP);
     UpdateUIInstant();
     StartRoutine(OpenChoiceAfterLevelUp());

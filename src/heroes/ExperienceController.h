@@ -42,6 +42,8 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    // The match reached a level: the sound, the level shown, and the choice 0.5 s later.
+    void OnLevelUp();
     platform::Routine ProcessQueue();
     platform::Routine OpenChoiceAfterLevelUp();
     void SetBar(float fraction);

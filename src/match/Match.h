@@ -22,8 +22,8 @@
 //   end of the game to the publisher kit and then tells the listeners. It does nothing while the
 //   game state already is that result (a second win, a second defeat).
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "data/Ability.h"

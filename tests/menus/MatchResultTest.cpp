@@ -90,6 +90,8 @@ TEST_F(MatchResult, WinsSettleLevelTrophiesCountersAndPay) {
         const int commitsBefore = store->commits;
         win().Win();
         EXPECT_EQ(store->commits, commitsBefore + 1) << "the whole result in one commit";
+        ASSERT_TRUE(game->GetMatch().result());
+        EXPECT_TRUE(game->GetMatch().result()->won);
         EXPECT_EQ(DataState::gameState, GameState::WIN);
         EXPECT_EQ(LevelDatabase::GetCurrentLevel(), c.levelAfter);
         EXPECT_EQ(ProfileDatabase::GetOnboardingStep(), c.stepAfter);

@@ -1,8 +1,8 @@
 // Cartguard's entry point: the game hands its content to the engine, then the engine runs.
-#include "dev/DeveloperStart.h"
 #include "battle/FocusPause.h"
-#include "dev/Loadout.h"
 #include "content/Content.h"
+#include "dev/DeveloperStart.h"
+#include "dev/Loadout.h"
 #include "platform/app/Main.h"
 #include "sound/GameSounds.h"
 

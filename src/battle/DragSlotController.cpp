@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/CartController.h"
-#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
 #include "battle/SlotController.h"
+#include "match/DataState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "battle/FocusPause.h"
 
-#include "match/DataState.h"
 #include "battle/GameManager.h"
+#include "match/DataState.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Application.h"

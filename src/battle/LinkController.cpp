@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/GameManager.h"
 #include "battle/SlotController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "sound/GameSounds.h"
-#include "platform/core/Scene.h"
-#include "battle/GameManager.h"
 
 using platform::TransformTweens;
 

@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HealthBarController.h"
 #include "battle/HeroController.h"
 #include "battle/MonsterHelpers.h"
 #include "battle/MonsterSpawnersController.h"
+#include "match/DataState.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

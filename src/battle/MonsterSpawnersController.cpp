@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/MonsterController.h"
 #include "battle/MonsterHelpers.h"
+#include "match/DataState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

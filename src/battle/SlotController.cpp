@@ -5,11 +5,11 @@
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
-#include "match/DataState.h"
 #include "battle/HeroController.h"
+#include "battle/LinkController.h"
 #include "battle/UpIconController.h"
 #include "data/AbilityHelpers.h"
-#include "battle/LinkController.h"
+#include "match/DataState.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/DataState.h"
-#include "dev/DeveloperStart.h"
 #include "data/LevelDatabase.h"
-#include "match/SceneFlow.h"
 #include "data/ProfileDatabase.h"
+#include "dev/DeveloperStart.h"
+#include "match/DataState.h"
+#include "match/SceneFlow.h"
 #include "menus/SaveProblemNotice.h"
 #include "notifications/NotificationService.h"
 #include "platform/core/Time.h"

@@ -7,12 +7,12 @@
 //    replace panel that takes the collection's place while a chosen card waits to be swapped in.
 #include "content/Content.h"
 #include "content/MenuScreens.h"
-#include "menus/UpgradeButton.h"
 #include "menus/CardCollectionController.h"
 #include "menus/CardFrameController.h"
 #include "menus/CardInfoPopup.h"
 #include "menus/DeckMenuController.h"
 #include "menus/ReplaceCardController.h"
+#include "menus/UpgradeButton.h"
 #include "platform/assets/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"

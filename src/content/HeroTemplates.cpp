@@ -12,14 +12,14 @@
 #include <string>
 
 #include "battle/HeroController.h"
+#include "battle/LinkController.h"
 #include "battle/PhysicsLayers.h"
-#include "content/ContentKit.h"
+#include "battle/SlotController.h"
 #include "battle/UpIconController.h"
-#include "data/HeroType.h"
+#include "content/ContentKit.h"
 #include "data/Hero.h"
 #include "data/HeroHelpers.h"
-#include "battle/LinkController.h"
-#include "battle/SlotController.h"
+#include "data/HeroType.h"
 #include "platform/assets/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"

@@ -11,11 +11,11 @@
 #include "menus/MainMenuController.h"
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
-#include "social/LeaderboardPopupController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "social/LeaderboardPopupController.h"
 
 namespace content {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "data/RangeWarning.h"
 #include "data/HeroHelpers.h"
+#include "data/RangeWarning.h"
 #include "platform/store/KeyValueStore.h"
 
 std::string HeroDatabase::CardLevelKey(HeroType heroType) {

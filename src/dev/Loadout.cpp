@@ -5,11 +5,11 @@
 #include <set>
 
 #include "battle/CartController.h"
-#include "battle/HeroController.h"
-#include "data/AbilityHelpers.h"
 #include "battle/GameManager.h"
-#include "data/HeroHelpers.h"
+#include "battle/HeroController.h"
 #include "battle/SlotController.h"
+#include "data/AbilityHelpers.h"
+#include "data/HeroHelpers.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"
 #include "platform/core/GameObject.h"

@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include "battle/CartController.h"
-#include "match/Match.h"
 #include "data/LevelDatabase.h"
-#include "match/SceneFlow.h"
 #include "effects/BackgroundPartController.h"
+#include "match/Match.h"
+#include "match/SceneFlow.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

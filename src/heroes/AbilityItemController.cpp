@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "heroes/AbilityManager.h"
-#include "data/HeroHelpers.h"
 #include "battle/SlotController.h"
+#include "data/HeroHelpers.h"
+#include "heroes/AbilityManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -5,11 +5,11 @@
 
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
+#include "data/AbilityHelpers.h"
+#include "data/HeroHelpers.h"
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
-#include "data/AbilityHelpers.h"
 #include "heroes/AbilityItemController.h"
-#include "data/HeroHelpers.h"
 #include "heroes/RerollController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -11,9 +11,9 @@
 
 #include "data/Ability.h"
 #include "data/Hero.h"
+#include "match/Match.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "match/Match.h"
 
 namespace platform {
 class GameObject;

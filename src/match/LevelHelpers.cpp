@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "match/DataState.h"
 #include "data/LevelDatabase.h"
+#include "match/DataState.h"
 #include "match/MonsterType.h"
 #include "platform/core/Log.h"
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/LevelDatabase.h"
 #include "data/HeroDatabase.h"
+#include "data/LevelDatabase.h"
 #include "menus/CardFrameController.h"
 #include "menus/DeckMenuController.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "data/ProfileDatabase.h"
 
 void CardCollectionController::Awake() {
     _deckMenuController = gameObject()->GetComponentInParent<DeckMenuController>(true);

@@ -7,11 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "data/LevelDatabase.h"
-#include "data/ProfileDatabase.h"
 #include "data/ArgumentError.h"
 #include "data/HeroDatabase.h"
 #include "data/HeroHelpers.h"
+#include "data/LevelDatabase.h"
 #include "menus/CardCollectionController.h"
 #include "menus/CardInfoPopup.h"
 #include "menus/MainMenuController.h"

@@ -6,11 +6,11 @@
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
-#include "match/DataState.h"
-#include "data/LevelDatabase.h"
 #include "battle/MonsterSpawnersController.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityManager.h"
+#include "match/DataState.h"
 #include "menus/SurrenderPopup.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"
@@ -18,10 +18,10 @@
 #include "platform/services/PublisherKit.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/UITweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 void InGameMenuController::Awake() {

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/MenuTweens.h"
-#include "sound/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sound/GameSounds.h"
 
 void ResultMenuController::Show(Action onShow) {
     MenuController::Show(nullptr);

@@ -11,8 +11,8 @@
 
 #include "match/Match.h"
 #include "menus/MenuController.h"
-#include "sound/SoundId.h"
 #include "platform/ui/RectTransform.h"
+#include "sound/SoundId.h"
 
 namespace platform {
 class Button;

@@ -9,14 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LeaderbordDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "data/ProfileIconHelpers.h"
 #include "data/RankHelpers.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "data/LeaderbordDatabase.h"
 #include "social/PseudoPool.h"
 #include "social/RowLeaderboardController.h"
 

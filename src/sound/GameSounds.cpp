@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "match/DataState.h"
 #include "data/SettingsDatabase.h"
+#include "match/DataState.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "sound/SoundBank.h"

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string_view>
 
-#include "match/GameState.h"
 #include "data/HeroType.h"
+#include "match/GameState.h"
 #include "sound/SoundId.h"
 
 class GameSounds {

@@ -10,9 +10,9 @@
 // not interactable (a purchase already made, a card already placed).
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
-#include "platform/core/Signal.h"
 #include "tutorial/TutorialActionController.h"
 
 namespace platform {

@@ -10,8 +10,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/tween/Tween.h"
 #include "platform/core/Signal.h"
+#include "platform/tween/Tween.h"
 #include "tutorial/TutorialActionController.h"
 
 namespace platform {

@@ -3,9 +3,9 @@
 // to endPoint and back for ever, and the step completes when the DragHandler reports a drop on
 // its end point. Without targetElement, startPoint or endPoint it logs an error and stays idle.
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Signal.h"
 #include "tutorial/TutorialActionController.h"
 
 class DragHandler;

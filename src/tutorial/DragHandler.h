@@ -5,11 +5,11 @@
 // back where the drag began (nothing is reported).
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/core/Signal.h"
 
 class DragHandler : public platform::Behaviour,
                     public platform::IBeginDragHandler,

@@ -9,10 +9,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/TransformTweens.h"
 #include "tutorial/HandTutorialPointerController.h"
 #include "tutorial/TutorialController.h"
-#include "platform/tween/TransformTweens.h"
-#include "platform/render/Screen.h"
 
 void TutorialActionController::Awake() { Tutorial(); }
 

@@ -21,9 +21,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/tween/Tween.h"
-#include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
 
 class HandTutorialPointerController;
 class TutorialController;

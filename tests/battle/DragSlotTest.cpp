@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/HeroTestScene.h"
 #include "battle/DragSlotController.h"
+#include "battle/HeroTestScene.h"
 #include "battle/LinkController.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

@@ -2,12 +2,12 @@
 // game made itself.
 #include <gtest/gtest.h>
 
-#include "match/DataState.h"
 #include "battle/FocusPause.h"
 #include "battle/GameManager.h"
 #include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Application.h"
 #include "support/LevelScene.h"

@@ -11,9 +11,9 @@
 #include "MonsterTestScene.h"
 #include "battle/HeroController.h"
 #include "battle/ProjectileController.h"
+#include "battle/SlotController.h"
 #include "data/AbilityHelpers.h"
 #include "data/HeroHelpers.h"
-#include "battle/SlotController.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 

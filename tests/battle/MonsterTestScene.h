@@ -16,15 +16,15 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
-#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "battle/HealthBarController.h"
-#include "match/LevelHelpers.h"
 #include "battle/MonsterController.h"
 #include "battle/MonsterHelpers.h"
 #include "battle/MonsterSpawnersController.h"
 #include "data/ProfileDatabase.h"
 #include "data/SettingsDatabase.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "menus/InGameMenuController.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"

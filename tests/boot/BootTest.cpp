@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
-#include "match/DataState.h"
 #include "battle/GameManager.h"
-#include "heroes/AbilityManager.h"
-#include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
-#include "boot/LoadingManager.h"
-#include "match/SceneFlow.h"
 #include "battle/MonsterController.h"
+#include "boot/LoadingManager.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "data/SettingsDatabase.h"
+#include "heroes/AbilityManager.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
+#include "match/SceneFlow.h"
 #include "menus/InGameMenuController.h"
 #include "menus/WinMenuController.h"
 #include "platform/assets/Resources.h"

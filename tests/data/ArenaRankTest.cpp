@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "data/LevelDatabase.h"
 #include "data/Arena.h"
 #include "data/ArenaHelpers.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileIconHelpers.h"
 #include "data/RankHelpers.h"
 #include "platform/core/Random.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "heroes/ArtPath.h"
 #include "data/ArgumentError.h"
 #include "data/HeroDatabase.h"
 #include "data/HeroHelpers.h"
+#include "heroes/ArtPath.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"
 

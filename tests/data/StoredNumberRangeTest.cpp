@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "data/HeroDatabase.h"
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "data/Settlement.h"
-#include "data/HeroDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/HeroTestScene.h"
-#include "dev/Loadout.h"
 #include "battle/LinkController.h"
+#include "dev/Loadout.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
-#include "data/LevelDatabase.h"
 #include "content/Content.h"
+#include "data/LevelDatabase.h"
 #include "effects/BackgroundManager.h"
 #include "effects/BackgroundPartController.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "effects/DestroyWhenParticlesFinish.h"
 #include "battle/UpIconController.h"
+#include "effects/DestroyWhenParticlesFinish.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 

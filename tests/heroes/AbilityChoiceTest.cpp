@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "ChoiceScene.h"
-#include "battle/UpIconController.h"
 #include "battle/DragSlotController.h"
+#include "battle/UpIconController.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "match/DataState.h"
 #include "data/LevelDatabase.h"
+#include "match/DataState.h"
 #include "match/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
 

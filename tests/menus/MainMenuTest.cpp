@@ -4,18 +4,16 @@
 
 #include <string>
 
-#include "match/DataState.h"
+#include "data/LeaderbordDatabase.h"
 #include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "data/RankHelpers.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "menus/MainMenuController.h"
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
 #include "menus/UnlockHeroPopupController.h"
-#include "social/LeaderboardPopupController.h"
-#include "data/LeaderbordDatabase.h"
-#include "social/RowLeaderboardController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
+#include "social/LeaderboardPopupController.h"
+#include "social/RowLeaderboardController.h"
 #include "support/LevelScene.h"
 
 using namespace platform;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "match/DataState.h"
 #include "battle/GameManager.h"
 #include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "menus/LoseMenuController.h"
 #include "menus/WinMenuController.h"
 #include "platform/core/GameObject.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "match/DataState.h"
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "match/DataState.h"
 #include "menus/InGameMenuController.h"
 #include "menus/LoseMenuController.h"
 #include "menus/MainMenuController.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/SocialScreens.h"
+#include "data/LeaderbordDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "social/LeaderboardPopupController.h"
-#include "data/LeaderbordDatabase.h"
 #include "social/RowLeaderboardController.h"
 #include "support/EngineFixture.h"
 

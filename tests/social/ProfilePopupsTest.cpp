@@ -5,12 +5,13 @@
 
 #include <string>
 
-#include "match/DataState.h"
+#include "data/LeaderbordDatabase.h"
 #include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "data/ProfileIconHelpers.h"
 #include "data/SettingsDatabase.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "menus/MainMenuController.h"
 #include "menus/SwitchComponent.h"
 #include "platform/core/GameObject.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UIAutomation.h"
 #include "platform/ui/UIInput.h"
 #include "social/IconChild.h"
-#include "data/LeaderbordDatabase.h"
 #include "social/InputProfileNamePopup.h"
 #include "social/ProfilePopupController.h"
 #include "social/SettingsPopupController.h"

@@ -10,12 +10,12 @@
 #include <map>
 #include <set>
 
-#include "match/DataState.h"
-#include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
 #include "content/SocialScreens.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "data/RankHelpers.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "menus/MainMenuController.h"
 #include "menus/TabManager.h"
 #include "platform/core/GameObject.h"

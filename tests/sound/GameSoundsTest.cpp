@@ -3,8 +3,8 @@
 // records to memory with stand-in sounds (constant levels), so a test never renders the bank.
 #include <gtest/gtest.h>
 
-#include "match/DataState.h"
 #include "data/SettingsDatabase.h"
+#include "match/DataState.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"

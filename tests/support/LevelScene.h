@@ -3,10 +3,10 @@
 // is read from each test's own store), and helpers bring a profile into the scene.
 #include <cstdint>
 
-#include "match/DataState.h"
 #include "data/LevelDatabase.h"
-#include "match/LevelHelpers.h"
 #include "data/ProfileDatabase.h"
+#include "match/DataState.h"
+#include "match/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"
 

@@ -8,9 +8,9 @@
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
-#include "data/Ability.h"
 #include "battle/LinkController.h"
 #include "battle/SlotController.h"
+#include "data/Ability.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -18,11 +18,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/LevelScene.h"
-#include "tutorial/TourPlayer.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
 #include "tutorial/DragWithTextActionController.h"
 #include "tutorial/TextDisplayActionController.h"
+#include "tutorial/TourPlayer.h"
 #include "tutorial/TutorialController.h"
 
 using namespace platform;

@@ -8,18 +8,18 @@
 
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
-#include "data/ProfileDatabase.h"
 #include "data/HeroDatabase.h"
+#include "data/ProfileDatabase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/LevelScene.h"
-#include "tutorial/TourPlayer.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
 #include "tutorial/TextDisplayActionController.h"
+#include "tutorial/TourPlayer.h"
 #include "tutorial/TutorialController.h"
 
 using namespace platform;

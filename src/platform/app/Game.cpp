@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "platform/app/FrameLoop.h"
-#include "platform/audio/Audio.h"
 #include "platform/app/GameOptions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/Window.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"

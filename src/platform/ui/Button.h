@@ -2,11 +2,11 @@
 // A button: onClick runs when the player presses and releases on it (see EventSystem.h) while
 // it is interactable. A button that is not interactable still takes the press (what lies below
 // gets nothing) but does not click; a disabled Button component takes nothing.
+#include "platform/core/Signal.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/Selectable.h"
-#include "platform/core/Signal.h"
 
 namespace platform {
 

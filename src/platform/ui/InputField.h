@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Signal.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Signal.h"
 #include "platform/ui/UIInput.h"
 
 namespace platform {

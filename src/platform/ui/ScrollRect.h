@@ -11,12 +11,12 @@
 // the game is paused.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/IScrollHandler.h"
 #include "platform/ui/Rect.h"
-#include "platform/core/Signal.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 // set to span from the left edge of its parent (the fill area) to the value's fraction, so the
 // fill is stretched with sizeDelta 0 by the slider. While interactable the player can press or
 // drag along the fill area to set the value.
+#include "platform/core/Signal.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/Selectable.h"
-#include "platform/core/Signal.h"
 
 namespace platform {
 

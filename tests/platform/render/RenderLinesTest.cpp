@@ -3,8 +3,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/FrameGeometry.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/TrailRenderer.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/TrailRenderer.h"
 
 using namespace platform;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/render/FrameGeometry.h"
-#include "platform/render/RenderView.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/RenderView.h"
 
 using namespace platform;
 

@@ -4,8 +4,8 @@
 
 #include "platform/assets/Fonts.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/TextMesh.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/TextMesh.h"
 
 using namespace platform;
 

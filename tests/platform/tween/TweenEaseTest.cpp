@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TweenTestSupport.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
-#include "TweenTestSupport.h"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Scene.h"
 #include "TweenTestSupport.h"
+#include "platform/core/Scene.h"
 
 using namespace platform;
 using Events = std::vector<std::string>;

@@ -1,7 +1,7 @@
+#include "UIFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasWalker.h"
-#include "UIFixture.h"
 
 namespace ui_testing {
 namespace {

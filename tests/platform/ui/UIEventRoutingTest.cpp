@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IBeginDragHandler.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIAutomation.h"
-#include "platform/core/Signal.h"
 
 namespace ui_testing {
 namespace {

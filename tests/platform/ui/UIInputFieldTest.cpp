@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "UIFixture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "UIFixture.h"
 
 namespace ui_testing {
 namespace {

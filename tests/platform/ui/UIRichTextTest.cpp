@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UIFixture.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
-#include "UIFixture.h"
 
 namespace ui_testing {
 namespace {

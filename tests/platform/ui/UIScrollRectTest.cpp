@@ -1,5 +1,5 @@
-#include "platform/ui/ScrollRect.h"
 #include "UIFixture.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace ui_testing {
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/ui/Slider.h"
 #include "UIFixture.h"
+#include "platform/ui/Slider.h"
 
 namespace ui_testing {
 namespace {

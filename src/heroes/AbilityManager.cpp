@@ -105,7 +105,7 @@ void AbilityManager::LoadAbilityItems() {
     if (cart) cart->AddDragsSlotControllers();
 
     AbilityList drawn;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < CARD_COUNT; ++i)
         if (AbilityPtr a = LoadAbility(drawn)) drawn.push_back(std::move(a));
 
     // A hero not yet on the cart, unlocked at the current level, while the cart has room.
@@ -120,9 +120,12 @@ void AbilityManager::LoadAbilityItems() {
     if (!offered.empty() && riding.size() <= 2)
         _heroChosen = offered[std::size_t(platform::Random::Range(0, int(offered.size())))];
 
+    // The hero card takes one of the three positions, an empty one as likely as a drawn offer's:
+    // a short draw keeps its offers two times in three, and a cart with nothing left to upgrade
+    // still sees the hero.
     const bool slotsFull = cart && !cart->HasEmptySlots();
     int heroCard = -1;
-    if (slotsFull && _heroChosen && !drawn.empty()) heroCard = platform::Random::Range(0, int(drawn.size()));
+    if (slotsFull && _heroChosen) heroCard = platform::Random::Range(0, CARD_COUNT);
 
     const bool firstMatch = ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW;
     for (std::size_t p = 0; p < _abilityItemControllers.size(); ++p) {
@@ -144,11 +147,11 @@ void AbilityManager::LoadAbilityItems() {
             continue;
         }
         // A draw may come up short (few types left below the top level): only the offers there are show.
-        card->gameObject()->SetActive(hasOffer);
-        if (!hasOffer) continue;
-        if (int(p) == heroCard)
+        const bool isHeroCard = int(p) == heroCard;
+        card->gameObject()->SetActive(hasOffer || isHeroCard);
+        if (isHeroCard)
             card->SetData(*_heroChosen);
-        else
+        else if (hasOffer)
             card->SetData(AbilityHelpers::GetAbilityData(drawn[p]->abilityType, drawn[p]->upgradeLevel));
     }
 }

@@ -26,6 +26,7 @@ class AbilityManager : public platform::Behaviour {
 public:
     static constexpr int MAX_OFFERED_LEVEL = 5;
     static constexpr int LEVEL_UP_MONEY = 5;
+    static constexpr int CARD_COUNT = 3;
 
     platform::Handle<platform::GameObject> content;
     platform::Handle<RerollController> rerollController;

@@ -176,6 +176,43 @@ TEST_F(AbilityChoice, HeroCardNeedsFullSlotsRoomOnTheCartAndAnUnlockedHero) {
     }
 }
 
+// The hero card takes any of the three positions, empty ones included: a draw of one upgrade
+// keeps it about two times in three, and a cart with nothing left to upgrade still sees the hero.
+TEST_F(AbilityChoice, AHeroCardFallsOnAnyOfTheThreePositionsEvenBesideAShortDraw) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<T, int>> slots;
+        int upgradeSeenMin, upgradeSeenMax;  // seeds (of 30) that show the one upgrade
+    };
+    const Case cases[] = {
+        {"one upgrade left", {{T::FIRE, 4}, {T::FROST, 5}, {T::ELECTRIC, 5}, {T::EXPLOSIVE, 5}}, 12, 28},
+        {"nothing left to upgrade", {{T::FIRE, 5}, {T::FROST, 5}, {T::ELECTRIC, 5}, {T::EXPLOSIVE, 5}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartMatch(10);
+        FillAll(c.slots);
+        int upgradeSeen = 0;
+        std::set<std::size_t> heroPositions;
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            Redraw(seed);
+            EXPECT_EQ(ShownHeroCards(), 1) << "seed " << seed;
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!Shown(Card(i))) continue;
+                if (Card(i).GetCurrentAbility())
+                    ++upgradeSeen;
+                else
+                    heroPositions.insert(i);
+            }
+        }
+        EXPECT_GE(upgradeSeen, c.upgradeSeenMin);
+        EXPECT_LE(upgradeSeen, c.upgradeSeenMax);
+        EXPECT_EQ(heroPositions, (std::set<std::size_t>{0, 1, 2}));
+        manager().ShowPanel(false);
+        EXPECT_TRUE(manager().IsPanelShown()) << "a hero card keeps the choice open";
+    }
+}
+
 // At current level 3 a hero card takes the middle card alone, wherever the draw put it.
 TEST_F(AbilityChoice, AtLevelThreeAHeroCardIsTheOnlyCardShownInTheMiddle) {
     StartMatch(3);

@@ -123,10 +123,14 @@ void MonsterSpawnersController::NextWave() {
 
 platform::Routine MonsterSpawnersController::CheckForWinConditionRepeated() {
     co_await platform::WaitForSeconds{FIRST_WIN_CHECK};
-    // A dying monster still counts until its object is destroyed.
-    while (gameObject()->scene().FindObjectOfType<MonsterController>() != nullptr)
+    // A dying monster still counts until its object is destroyed. A match lost meanwhile is over.
+    GameManager* gameManager = FindGameManager();
+    while (gameManager && !gameManager->GetMatch().result() &&
+           gameObject()->scene().FindObjectOfType<MonsterController>() != nullptr) {
         co_await platform::WaitForSeconds{WIN_CHECK_INTERVAL};
-    if (GameManager* gameManager = FindGameManager()) gameManager->Win();
+        gameManager = FindGameManager();
+    }
+    if (gameManager && !gameManager->GetMatch().result()) gameManager->Win();
 }
 
 // --- freezing and releasing every monster -------------------------------------------------------

@@ -39,6 +39,15 @@ void AbilityManager::Awake() {
     match->onOfferChosen.AddListener([self](const AbilityPtr&) {
         if (AbilityManager* m = self.get()) m->HidePanel();
     });
+    // The result screen comes up alone: an open choice goes, and nothing more is drawn or resumed.
+    match->onResult.AddListener([self](const MatchResult&) {
+        if (AbilityManager* m = self.get()) m->CloseForTheEnd();
+    });
+}
+
+void AbilityManager::CloseForTheEnd() {
+    if (platform::GameObject* c = content.get()) c->SetActive(false);
+    DeselectAll(nullptr);
 }
 
 void AbilityManager::Update() {

@@ -38,6 +38,8 @@ public:
 
     void ShowPanel(bool isFirstTime);
     void HidePanel();
+    // The match has ended: the panel closes without resuming the battle or drawing again.
+    void CloseForTheEnd();
     bool IsPanelShown() const;
     // Whether a shown card carries an offer (an ability or a hero).
     bool HasOffers() const;

@@ -33,6 +33,7 @@ void Match::StartFirstWave() {
 }
 
 void Match::GoToNextWave() {
+    if (_result) return;  // an ended match moves on no more
     _waveIndex += 1;
     if (GetWavesCount() == 0) return;
     const Wave& wave = GetCurrentWave();

@@ -47,7 +47,8 @@ public:
     std::int32_t waveIndex() const { return _waveIndex; }
     // Counts the first wave's monsters and tells the listeners; once per match.
     void StartFirstWave();
-    // The next wave becomes current; its monsters join those still on the field.
+    // The next wave becomes current; its monsters join those still on the field. Nothing happens
+    // once the match has a result.
     void GoToNextWave();
 
     bool IsPaused() const { return _isPaused; }

@@ -39,23 +39,40 @@ void InGameMenuController::Awake() {
     match->onMoneyChanged.AddListener([self] {
         if (InGameMenuController* hud = self.get()) hud->RefreshProfileData();
     });
+    // The choice and the end of the match come first: the surrender popup gives way to them.
+    match->onChoiceOpened.AddListener([self] {
+        if (InGameMenuController* hud = self.get()) hud->CloseSurrenderPopup();
+    });
+    match->onResult.AddListener([self](const MatchResult&) {
+        if (InGameMenuController* hud = self.get()) hud->CloseSurrenderPopup();
+    });
+}
+
+void InGameMenuController::OpenSurrenderPopup() {
+    // Not while the choice is up: the popup would sit under it.
+    if (AbilityManager* choice = abilityManager.get(); choice && choice->IsPanelShown()) return;
+    platform::Transform* parent = content.get();
+    if (!parent) return;
+    CloseSurrenderPopup();
+    platform::GameObject* made = platform::Resources::Instantiate(SurrenderPopup::TEMPLATE_PATH, parent);
+    SurrenderPopup* popup = made ? made->GetComponent<SurrenderPopup>() : nullptr;
+    if (!popup) return;
+    popup->onSurrender = [game = gameManager] {
+        if (GameManager* gm = game.get()) gm->Lose();
+    };
+    _surrenderPopup = popup;
+    popup->Open();
+}
+
+void InGameMenuController::CloseSurrenderPopup() {
+    if (SurrenderPopup* popup = _surrenderPopup.get(); popup && !popup->gameObject()->isDestroying()) popup->Close();
+    _surrenderPopup = nullptr;
 }
 
 void InGameMenuController::Start() {
     RefreshProfileData();
     // A closed popup is destroyed: each press makes a fresh one from its template.
-    if (platform::Button* surrender = surrenderButton.get())
-        surrender->onClick.AddListener([this] {
-            platform::Transform* parent = content.get();
-            if (!parent) return;
-            if (platform::GameObject* made = platform::Resources::Instantiate(SurrenderPopup::TEMPLATE_PATH, parent))
-                if (auto* popup = made->GetComponent<SurrenderPopup>()) {
-                    popup->onSurrender = [game = gameManager] {
-                        if (GameManager* gm = game.get()) gm->Lose();
-                    };
-                    popup->Open();
-                }
-        });
+    if (platform::Button* surrender = surrenderButton.get()) surrender->onClick.AddListener([this] { OpenSurrenderPopup(); });
     if (ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_NEW && !developerStart) {
         onFirstMatchStart.Invoke();
         StartGame();

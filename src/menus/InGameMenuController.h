@@ -2,7 +2,8 @@
 // The in-game HUD: starts a match (state, camera move, spawner release) and shows the match's wave
 // counter and monsters still to kill (it listens to the match) and the match money. A new player's
 // first match starts from here (onFirstMatchStart tells the guided tour), and so does a developer
-// start, which the scene gives it. The give-up button makes a fresh surrender popup at each press.
+// start, which the scene gives it. The give-up button makes a fresh surrender popup at each press,
+// except while the ability choice is up; a choice that opens, or the match's end, closes it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ class AbilityManager;
 class CartController;
 class GameManager;
 class MonsterSpawnersController;
+class SurrenderPopup;
 
 class InGameMenuController : public MenuController {
 public:
@@ -54,10 +56,13 @@ public:
     void RefreshMonsterRemainingText();
     void AddMoney(int value);
     void RefreshProfileData();
+    void OpenSurrenderPopup();
+    void CloseSurrenderPopup();
 
     void Describe(nlohmann::json& out) const override;
 
 private:
     void OnCameraMoved();
-    bool _resumeCartWhenIn = false;  // a developer start: the heroes attack once the camera is in
+    bool _resumeCartWhenIn = false;
+    platform::Handle<SurrenderPopup> _surrenderPopup;  // a developer start: the heroes attack once the camera is in
 };

@@ -67,6 +67,31 @@ TEST_F(SpawnerTest, NothingIsReleasedWithoutCanSpawnOrOutsideAMatch) {
     EXPECT_EQ(MonsterCount(), 0);
 }
 
+// The match's end stops the waves: a defeat during a wave break moves nothing on, and the win
+// check after the last wave gives no win to a match already lost.
+TEST_F(SpawnerTest, NoWaveStartsOnceTheMatchIsLost) {
+    Begin();
+    const int waves = gameManager->GetMatch().GetWavesCount();
+    const int size = static_cast<int>(gameManager->GetMatch().GetCurrentWave().waveElements.size());
+    for (int i = 0; i <= size; ++i) spawner->Spawn();  // the wave exhausted: its break begins
+    gameManager->Lose();
+    StepSeconds(MonsterSpawnersController::NEXT_WAVE_DELAY + 1);
+    EXPECT_EQ(gameManager->GetMatch().waveIndex(), 0);
+    EXPECT_EQ(hud->waveIndexText->text, "Wave 1 / " + std::to_string(waves));
+}
+
+TEST_F(SpawnerTest, NoWinComesToAMatchAlreadyLost) {
+    Begin();
+    for (int guard = 0; guard < 100 && gameManager->GetMatch().waveIndex() < gameManager->GetMatch().GetWavesCount() - 1;
+         ++guard)
+        ReleaseWaveByHand();
+    ReleaseWaveByHand();  // the last: the win check starts
+    gameManager->Lose();
+    for (MonsterController* m : Monsters()) platform::Destroy(m->gameObject());
+    StepSeconds(3);
+    EXPECT_EQ(DataState::gameState, GameState::LOSE);
+}
+
 TEST_F(SpawnerTest, AWaveComesAtItsPaceThenBreaksAndTheNextWaveAddsToTheCount) {
     Begin();  // level 1: 7 monsters 1.5 s apart, then 15 monsters 1.25 s apart
     EXPECT_EQ(hud->waveIndexText->text, "Wave 1 / 4");

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "heroes/ChoiceScene.h"
+#include "menus/SurrenderPopup.h"
 #include "support/GameBinary.h"
 
 namespace {
@@ -55,6 +57,37 @@ TEST(SurrenderPopup, NoCancelsAndYesLosesTheMatch) {
     EXPECT_EQ(CountPath(lost, popup), 0) << "the popup's own object is destroyed";
     EXPECT_EQ(GameState(lost), "LOSE");
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The surrender popup and the ability choice never stand one over the other, and the match's end
+// leaves the result screen alone.
+class SurrenderAndChoice : public choice_testing::ChoiceSceneTest {
+protected:
+    int OpenPopups() {
+        int n = 0;
+        for (auto* popup : platform::FindObjectsOfType<SurrenderPopup>(true)) n += popup->gameObject()->isDestroying() ? 0 : 1;
+        return n;
+    }
+};
+
+TEST_F(SurrenderAndChoice, GiveUpWaitsForTheChoiceAChoiceClosesThePopupAndTheEndClosesBoth) {
+    StartMatch();  // the first choice is open
+    Tap(*hud().surrenderButton.get());
+    EXPECT_EQ(OpenPopups(), 0) << "GIVE UP does nothing while the choice is up";
+
+    manager().HidePanel();
+    Tap(*hud().surrenderButton.get());
+    EXPECT_EQ(OpenPopups(), 1);
+    manager().ShowPanel(false);
+    EXPECT_EQ(OpenPopups(), 0) << "a choice that opens closes the popup";
+
+    game().Win();
+    EXPECT_FALSE(manager().IsPanelShown()) << "the result screen comes up alone";
+    EXPECT_TRUE(game().GetMatch().IsPaused()) << "the end does not resume the battle";
 }
 
 }  // namespace

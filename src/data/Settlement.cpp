@@ -62,8 +62,11 @@ Settlement SettleDefeat(const ProfileSnapshot& p, const MatchOutcome& outcome) {
     const TrophyLoss loss = ArenaHelpers::GetTrophyLoss(p.trophies, p.level);
     std::int32_t trophies = p.trophies;
     if (p.level == SettlementRules::SCRIPTED_DEFEAT_LEVEL) {
+        // The upgrade tour's first stage is paid back: the stage, the counter that stage raised
+        // (attack speed) and the attack damage go, so that stage, counters and coins agree.
         Delete(s.changes, ProfileDatabase::UPGRADE_LEVEL_KEY);
         Delete(s.changes, ProfileDatabase::UPGRADE_ATTACK_DAMAGE_KEY);
+        Delete(s.changes, ProfileDatabase::UPGRADE_ATTACK_SPEED_KEY);
         Write(s.changes, ProfileDatabase::COIN_COUNT_KEY,
               Count(SaturatingAdd(p.coins, SettlementRules::SCRIPTED_DEFEAT_COINS)));
         Write(s.changes, ProfileDatabase::ONBOARDING_STEP_KEY, ProfileDatabase::ONBOARDING_STEP_FIRST_DONE);

@@ -16,8 +16,9 @@
 //  - shows k * 15 coins and k * 10 gems;
 //  - the trophies fall by ceil(T * 0.03 + 3), never below the floor of the player's arena; the
 //    loss shown is 0 below the ranking level, and the trophy row then hides;
-//  - at level 2 (the onboarding's scripted defeat) the two first upgrade keys are deleted, 60
-//    coins are paid and the onboarding moves to step 1; nothing else is paid or counted. At any
+//  - at level 2 (the onboarding's scripted defeat) the upgrade stage, the attack damage and the
+//    attack speed keys are deleted, 60 coins are paid and the onboarding moves to step 1; nothing
+//    else is paid or counted. At any
 //    other level the shown rewards are paid, the new trophies stored and the defeat counted;
 //  - the game-finished report says not completed, the trophies after the defeat, the level.
 #include <cstdint>

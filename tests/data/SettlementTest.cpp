@@ -54,7 +54,8 @@ const Case kCases[] = {
      0, 0, 33, "-33", false, 967, 30},
     {"the scripted defeat at level 2 resets the first upgrades and pays 60 coins",
      {2, 0, 0, 1, 0, 10, 5, 1}, {false, 5, 3},
-     {{"upgrade-level", std::nullopt}, {"upgrade-attack-damage", std::nullopt}, {"coin-count", 70},
+     {{"upgrade-level", std::nullopt}, {"upgrade-attack-damage", std::nullopt}, {"upgrade-attack-speed", std::nullopt},
+      {"coin-count", 70},
       {"onboarding-step", 1}},
      45, 30, 0, "-0", false, 0, 2},
 };

@@ -145,6 +145,7 @@ TEST_F(MatchResult, ADefeatAtLevelTwelveInTheFourthWaveStopsAtTheArenaFloor) {
 TEST_F(MatchResult, TheScriptedDefeatAtLevelTwoResetsTheFirstUpgradesAndPaysSixtyCoins) {
     ProfileDatabase::SetUpgradeLevel(4);
     ProfileDatabase::SetUpgradeAttackDamage(3);
+    ProfileDatabase::SetUpgradeAttackSpeed(1);
     ProfileDatabase::SetUpgradeHealth(2);
     ProfileDatabase::SetCoinCount(10);
     ProfileDatabase::SetGemCount(5);
@@ -157,7 +158,8 @@ TEST_F(MatchResult, TheScriptedDefeatAtLevelTwoResetsTheFirstUpgradesAndPaysSixt
     EXPECT_FALSE(store->HasKey(ProfileDatabase::UPGRADE_ATTACK_DAMAGE_KEY));
     EXPECT_EQ(ProfileDatabase::GetUpgradeLevel(), 1);
     EXPECT_EQ(ProfileDatabase::GetUpgradeAttackDamage(), 0);
-    EXPECT_EQ(ProfileDatabase::GetUpgradeHealth(), 2) << "only the two first upgrades go";
+    EXPECT_EQ(ProfileDatabase::GetUpgradeAttackSpeed(), 0) << "the stage the tour bought goes with its counter";
+    EXPECT_EQ(ProfileDatabase::GetUpgradeHealth(), 2) << "a later stage's counter stays";
     EXPECT_EQ(ProfileDatabase::GetCoinCount(), 70);
     EXPECT_EQ(ProfileDatabase::GetGemCount(), 5);
     EXPECT_EQ(ProfileDatabase::GetOnboardingStep(), 1);

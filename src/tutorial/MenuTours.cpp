@@ -1,7 +1,11 @@
 #include "tutorial/MenuTours.h"
 
+#include <algorithm>
 #include <string>
 
+#include "data/Constants.h"
+#include "data/HeroHelpers.h"
+#include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "menus/CardCollectionController.h"
 #include "menus/CardInfoPopup.h"
@@ -57,12 +61,23 @@ platform::Routine PointAtCard(platform::Handle<platform::Button> target, std::in
 
 bool OnDeckTour() { return ProfileDatabase::GetOnboardingStep() == ProfileDatabase::ONBOARDING_STEP_SECOND; }
 
+// The deck tour swaps the soldier in: it runs only once the hero tab and the soldier's card are
+// open to the player (a player who left the level-2 match is still at level 2 on step 2).
+bool DeckTourDue() {
+    return LevelDatabase::GetCurrentLevel() >= std::max(Constants::HERO_TAB_LEVEL_UNLOCK,
+                                                        HeroHelpers::GetHeroData(HeroType::SOLDIER).lockLevel);
+}
+
 }  // namespace
 
 void MenuTours::Awake() {
     const std::int32_t step = ProfileDatabase::GetOnboardingStep();
-    if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE) BuildUpgradeTour();
-    if (step == ProfileDatabase::ONBOARDING_STEP_SECOND) BuildDeckTour();
+    if (step == ProfileDatabase::ONBOARDING_STEP_FIRST_DONE)
+        BuildUpgradeTour();
+    else if (step == ProfileDatabase::ONBOARDING_STEP_SECOND && DeckTourDue())
+        BuildDeckTour();
+    else
+        return;  // no tour here: the menu stays free
     if (MainMenuController* menu = mainMenu.get()) menu->onShown.AddListener([] { tutorial_hooks::ResumeInMenu(); });
     if (DeckMenuController* deck = deckMenu.get()) {
         deck->onCardShown.AddListener(OnCardShown);

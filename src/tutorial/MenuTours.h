@@ -14,7 +14,9 @@
 // swaps checks that it still can (a tour replayed after the game was quit buys nothing twice).
 //
 // The menus do not know these numbers: the tours follow the main menu's entry (step 1 resumes
-// from 15, step 2 from 20) and the deck screen's cards and popups as they show.
+// from 15, step 2 from 20) and the deck screen's cards and popups as they show. The deck tour
+// runs only from the level where the hero tab and the soldier are open (3); before that, step 2
+// leaves the menu free.
 #include <cstdint>
 
 #include "platform/core/Component.h"

@@ -19,8 +19,10 @@
 #include "menus/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "support/LevelScene.h"
 #include "tutorial/ClickActionController.h"
+#include "tutorial/TutorialActionController.h"
 #include "tutorial/TutorialController.h"
 
 using namespace platform;
@@ -92,6 +94,18 @@ TEST_F(TutorialHooks, TheMainMenuResumesItsToursAndTheDeckCardsLandOn24) {
         numbers.push_back(action->actionIndex);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::int32_t>{24, 29}));
+}
+
+// A player who left the level-2 match is at level 2 on step 2: no deck tour points at the locked
+// hero tab, and the menu stays free.
+TEST_F(TutorialHooks, BelowTheHeroTabsLevelStepTwoLeavesTheMenuFree) {
+    ProfileDatabase::SetUnlockPopupLevel(2);
+    EnterLevelScene(2, ProfileDatabase::ONBOARDING_STEP_SECOND);
+    Seconds(0.7);  // the menu's entry
+    EXPECT_FALSE(tutorial().IsSequenceRunning());
+    auto& menu = *FindObjectOfType<MainMenuController>(true);
+    EXPECT_TRUE(menu.playButton->interactable) << "Play is not switched off";
+    EXPECT_TRUE(FindObjectsOfType<TutorialActionController>(true).empty()) << "no step is made";
 }
 
 }  // namespace

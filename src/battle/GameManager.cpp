@@ -57,7 +57,9 @@ void GameManager::PlayHaptic(platform::HapticTypes hapticTypes) {
 }
 
 void GameManager::Update() {
-    // Desktop shortcuts; the input layer keeps them quiet while a text field has the keyboard.
+    // Test keys, only while a match runs; the input layer keeps them quiet while a text field has
+    // the keyboard.
+    if (!testKeys || DataState::gameState != GameState::IN_GAME) return;
     if (platform::Input::GetKeyDown("w")) Win();
     if (platform::Input::GetKeyDown("l")) Lose();
 }

@@ -14,6 +14,8 @@
 class GameManager : public platform::Behaviour {
 public:
     std::shared_ptr<Match> match;
+    // `w` wins and `l` loses a running match (a developer's test keys; wired with the scene).
+    bool testKeys = false;
 
     void Awake() override;
     void Update() override;

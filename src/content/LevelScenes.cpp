@@ -114,6 +114,7 @@ std::shared_ptr<Match> WireScene(platform::Scene& scene) {
     CartController& cart = Part<CartController>(scene);
     AbilityManager& choice = Part<AbilityManager>(scene);
     game.match = match;
+    game.testKeys = DeveloperStart::TestKeys();
     choice.match = match;
     choice.cartController = &cart;
     InGameMenuController* hud = &Part<InGameMenuController>(scene);

@@ -7,6 +7,7 @@
 #include "data/ProfileDatabase.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"
+#include "platform/services/Application.h"
 
 namespace {
 
@@ -28,12 +29,20 @@ void DeveloperStart::RegisterOptions() {
     autoplay.runsUntilQuit = true;
     platform::GameOptions::Register(std::move(autoplay));
 
+    platform::GameOption testKeys{TEST_KEYS_FLAG, "", "in a window, `w` wins and `l` loses a running match", {}};
+    testKeys.takesValue = false;
+    platform::GameOptions::Register(std::move(testKeys));
+
     platform::GameOption level{LEVEL_FLAG, "L", "play level L on a scratch profile", [](const std::string& v) { ParseLevel(v); }};
     level.scratchProfile = true;
     platform::GameOptions::Register(std::move(level));
 }
 
 bool DeveloperStart::Autoplay() { return platform::GameOptions::Value(AUTOPLAY_FLAG).has_value(); }
+
+bool DeveloperStart::TestKeys() {
+    return platform::Application::isHeadless() || platform::GameOptions::Value(TEST_KEYS_FLAG).has_value();
+}
 
 std::optional<std::int32_t> DeveloperStart::Level() {
     const auto value = platform::GameOptions::Value(LEVEL_FLAG);

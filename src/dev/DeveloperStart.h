@@ -14,10 +14,14 @@ class DeveloperStart {
 public:
     static constexpr const char* AUTOPLAY_FLAG = "--autoplay";
     static constexpr const char* LEVEL_FLAG = "--level";
+    static constexpr const char* TEST_KEYS_FLAG = "--test-keys";
     static constexpr std::int32_t MAX_LEVEL = 1000000;
 
     static void RegisterOptions();
     static bool Autoplay();
+    // Whether `w` and `l` win and lose a running match: always headless (scripts use them), in a
+    // window only with --test-keys.
+    static bool TestKeys();
     static std::optional<std::int32_t> Level();
     // At every boot: puts the scratch profile in the state the options ask for.
     static void PrepareProfile();

@@ -8,6 +8,7 @@
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "data/SettingsDatabase.h"
+#include "dev/DeveloperStart.h"
 #include "heroes/AbilityManager.h"
 #include "match/DataState.h"
 #include "match/LevelHelpers.h"
@@ -15,7 +16,9 @@
 #include "menus/InGameMenuController.h"
 #include "menus/WinMenuController.h"
 #include "platform/assets/Resources.h"
+#include "platform/app/GameOptions.h"
 #include "platform/input/Input.h"
+#include "platform/services/Application.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/PublisherKit.h"
 #include "platform/ui/Text.h"
@@ -161,8 +164,9 @@ TEST_F(Boot, ReturnToBootPlaysTheLevelThatIsCurrentThen) {
     EXPECT_EQ(data->waves.size(), 9u);
 }
 
-TEST_F(Boot, ShortcutKeysWinAndLoseButNotWhileTyping) {
-    BootIntoLevel();
+TEST_F(Boot, TestKeysWinAndLoseARunningMatchHeadlessOrWhenSwitchedOnButNotWhileTyping) {
+    Application::SetHeadless(true);
+    BootIntoLevel();  // a new player's first match, running
     Input::keyboardCaptured = true;
     Input::InjectKey("w", true);
     Frames(2);
@@ -174,6 +178,35 @@ TEST_F(Boot, ShortcutKeysWinAndLoseButNotWhileTyping) {
     Frames(1);
     Input::InjectKey("l", false);
     EXPECT_EQ(DataState::gameState, GameState::LOSE);
+    Application::SetHeadless(false);
+}
+
+// In a window the keys need the developer switch, and they never pay a result from the menu.
+TEST_F(Boot, TestKeysDoNothingInAWindowWithoutTheSwitchNorOutsideAMatch) {
+    struct Case {
+        const char* name;
+        bool switchedOn;
+        std::int32_t onboardingStep;  // 0: the first match runs at once; -1: the main menu
+    };
+    const Case cases[] = {{"a window's match", false, 0}, {"the main menu, switched on", true, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ProfileDatabase::SetOnboardingStep(c.onboardingStep);
+        if (c.switchedOn) GameOptions::SetValue(DeveloperStart::TEST_KEYS_FLAG, "");
+        BootIntoLevel();
+        const GameState before = DataState::gameState;
+        for (const char* key : {"w", "l"}) {
+            Input::InjectKey(key, true);
+            Frames(1);
+            Input::InjectKey(key, false);
+            Frames(1);
+        }
+        EXPECT_EQ(DataState::gameState, before);
+        EXPECT_EQ(LevelDatabase::GetCurrentLevel(), 1) << "nothing paid";
+        GameOptions::ClearValues();
+        TearDown();
+    }
 }
 
 TEST_F(Boot, ResumeRestoresFullSpeedAfterASlowAndThePause) {

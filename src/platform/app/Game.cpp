@@ -136,6 +136,7 @@ std::string FirstScene(const Options& options) {
 
 int RunGame(const Options& options) {
     SetUpServices(options);
+    Application::SetHeadless(options.headless);
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 

@@ -22,6 +22,13 @@ void Application::Quit() { quitFlag.store(true); }
 bool Application::quitRequested() { return quitFlag.load(); }
 void Application::ResetQuit() { quitFlag.store(false); }
 
+namespace {
+bool headlessRun = false;
+}
+
+bool Application::isHeadless() { return headlessRun; }
+void Application::SetHeadless(bool headless) { headlessRun = headless; }
+
 void Application::AddFocusListener(std::function<void(bool)> listener) { L().focus.push_back(std::move(listener)); }
 void Application::AddPauseListener(std::function<void(bool)> listener) { L().pause.push_back(std::move(listener)); }
 void Application::NotifyFocus(bool hasFocus) {

@@ -12,6 +12,9 @@ struct Application {
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();  // tests
+    // A headless run (fixed steps, no window), as the command line asked.
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
 
     // Listeners hear when the window gains or loses focus, and when it is minimised (paused) or
     // restored. Phones report the same when the game goes to the background.

@@ -237,7 +237,9 @@ void RefreshCombosAndLinks(HeroController& hero) {
     }
     for (const auto& [front, rear] : pairs)
         if (LinkController* link = front->linkController.get()) link->AddLink(front, rear);
-    for (SlotController* slot : slots) slot->RefreshComboAbilities();
+    // An empty slot has no combo to build (and would say so): only the filled ones.
+    for (SlotController* slot : slots)
+        if (slot->GetCurrentAbility()) slot->RefreshComboAbilities();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dev/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -88,6 +89,9 @@ bool AutoPlayer::TapUI(platform::GameObject& object) {
 
 void AutoPlayer::Update() {
     CountKills();
+    // The roster as it stands, kept while anyone rides: a defeat's line tells who fell last.
+    if (CartController* riding = cart.get(); riding && !riding->GetHeroControllers().empty() && !_reported)
+        _roster = Roster(*riding);
     if (_dragging) {
         StepDrag();
         return;
@@ -263,27 +267,32 @@ void AutoPlayer::CountKills() {
         if (monster->IsDie()) _killed.insert(platform::Handle<MonsterController>(monster).id());
 }
 
+nlohmann::json AutoPlayer::Roster(const CartController& riding) {
+    nlohmann::json heroes = nlohmann::json::array();
+    for (const auto& hero : riding.GetHeroControllers()) {
+        if (!hero) continue;
+        nlohmann::json abilities = nlohmann::json::array();
+        for (SlotController* slot : Row(*hero))
+            if (const AbilityPtr& a = slot->GetCurrentAbility())
+                abilities.push_back({{"type", a->name}, {"level", a->upgradeLevel}});
+        heroes.push_back({{"hero", hero->GetCurrentHero().GetHeroName()}, {"abilities", abilities}});
+    }
+    return heroes;
+}
+
 void AutoPlayer::Report(bool won) {
     if (_reported) return;
     _reported = true;
     nlohmann::json line;
     line["level"] = match ? match->GetDataLevel()->level : LevelDatabase::GetCurrentLevel();
     line["result"] = won ? "win" : "lose";
-    line["matchTime"] = _matchStart < 0.f ? 0.f : platform::Time::time() - _matchStart;
+    // To the hundredth: the frame's own precision, without float artefacts.
+    line["matchTime"] = _matchStart < 0.f ? 0.0 : std::round((platform::Time::time() - _matchStart) * 100.0) / 100.0;
     line["wavesReached"] = match ? std::min(match->waveIndex() + 1, match->GetWavesCount()) : 0;
     line["kills"] = _killed.size();
     line["matchLevel"] = match ? match->experienceLevel() : 1;
-    nlohmann::json heroes = nlohmann::json::array();
-    if (CartController* riding = cart.get())
-        for (const auto& hero : riding->GetHeroControllers()) {
-            if (!hero) continue;
-            nlohmann::json abilities = nlohmann::json::array();
-            for (SlotController* slot : Row(*hero))
-                if (const AbilityPtr& a = slot->GetCurrentAbility())
-                    abilities.push_back({{"type", a->name}, {"level", a->upgradeLevel}});
-            heroes.push_back({{"hero", hero->GetCurrentHero().GetHeroName()}, {"abilities", abilities}});
-        }
-    line["heroes"] = heroes;
+    if (CartController* riding = cart.get(); riding && !riding->GetHeroControllers().empty()) _roster = Roster(*riding);
+    line["heroes"] = _roster;
     std::cout << line.dump() << std::endl;
     platform::Application::Quit();
 }

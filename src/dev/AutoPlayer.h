@@ -10,12 +10,15 @@
 //    free slot;
 //  - between choices, now and then, a drag of a slot one place along its row when that makes
 //    more same-colour neighbours.
-// When the match ends it prints one line of JSON on standard output and quits:
+// When the match ends it prints one line of JSON on standard output and quits (the heroes as they
+// rode at the end, the fallen last one of a defeat included; the match time to the hundredth):
 //   {"level":L,"result":"win"|"lose","matchTime":S,"wavesReached":W,"kills":K,"matchLevel":M,
 //    "heroes":[{"hero":"archer","abilities":[{"type":"fire","level":2}, ...]}, ...]}
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -52,6 +55,7 @@ private:
     bool TryLinkingDrag(CartController& cart);
     void StepDrag();
     void CountKills();
+    static nlohmann::json Roster(const CartController& riding);
     void Report(bool won);
 
     bool _spaceHeld = false;
@@ -65,4 +69,5 @@ private:
     int _dragFrame = 0, _dragFrames = 0;
     float _matchStart = -1.f;
     std::unordered_set<std::uint64_t> _killed;
+    nlohmann::json _roster = nlohmann::json::array();  // the heroes and their abilities, last seen
 };

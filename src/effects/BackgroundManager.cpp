@@ -14,8 +14,11 @@
 
 void BackgroundManager::Awake() {
     // The initial chain: the parts of the active children, in hierarchy order (head first).
-    for (BackgroundPartController* part : gameObject()->GetComponentsInChildren<BackgroundPartController>(false))
+    // They are this manager's parts like the ones it makes: each leaves the chain when destroyed.
+    for (BackgroundPartController* part : gameObject()->GetComponentsInChildren<BackgroundPartController>(false)) {
+        part->SetData(*this);
         _backgroundPartControllers.emplace_back(part);
+    }
 }
 
 void BackgroundManager::Update() {

@@ -1,6 +1,7 @@
 #pragma once
-// One part of the scrolling landscape. Parts made by the manager know it and leave its chain
-// when destroyed; parts placed in the scene have no manager and say so when destroyed.
+// One part of the scrolling landscape. Parts know their manager (the parts it makes, and the
+// scene's parts under it, which it takes at its Awake) and leave its chain when destroyed; a part
+// that never had a manager says so when destroyed.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

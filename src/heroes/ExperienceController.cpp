@@ -19,8 +19,10 @@ constexpr float kChoiceDelay = 0.5f;
 void ExperienceController::Awake() {
     if (!match) match = std::make_shared<Match>();
     const platform::Handle<ExperienceController> self(this);
+    // Monsters that leave after the result (torn down with the scene) give nothing: the match is over.
     match->onMonsterGone.AddListener([self](float experience) {
-        if (ExperienceController* controller = self.get()) controller->AddExperience(experience);
+        if (ExperienceController* controller = self.get(); controller && !controller->match->result())
+            controller->AddExperience(experience);
     });
     match->onLevelUp.AddListener([self](std::int32_t) {
         if (ExperienceController* controller = self.get()) controller->OnLevelUp();

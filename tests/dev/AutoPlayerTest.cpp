@@ -3,6 +3,8 @@
 // player's save is never touched.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -75,6 +77,26 @@ TEST_F(AutoPlay, TheSameSeedReplaysTheSameMatchAndLevelOneIsWon) {
     EXPECT_EQ(first, lastLine);
     ASSERT_TRUE(a.is_object()) << first;
     EXPECT_EQ(a["result"], "win");
+}
+
+// A defeat reports the heroes as they rode at the end, the time to the hundredth, and the log
+// carries no noise from the normal course of a match (empty slots, the scene's teardown).
+TEST_F(AutoPlay, ADefeatReportsItsRosterAndTheLogStaysQuiet) {
+    const fs::path out = dir / "out.txt";
+    const fs::path err = dir / "err.txt";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + CARTGUARD_BINARY +
+                                " --headless --autoplay --seed 1 --level 11 > " + out.string() + " 2> " + err.string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const nlohmann::json result = nlohmann::json::parse(Slurp(out), nullptr, false);
+    ASSERT_TRUE(result.is_object()) << Slurp(out);
+    ASSERT_EQ(result["result"], "lose") << "level 11 with seed 1 is lost";
+    ASSERT_FALSE(result["heroes"].empty());
+    EXPECT_FALSE(result["heroes"][0]["abilities"].empty());
+    const double time = result["matchTime"].get<double>();
+    EXPECT_NEAR(time * 100.0, std::round(time * 100.0), 1e-6);
+    const std::string log = Slurp(err);
+    for (const char* noise : {"Current ability is null", "Routine not started", "BackgroundManager is null"})
+        EXPECT_EQ(log.find(noise), std::string::npos) << noise;
 }
 
 TEST_F(AutoPlay, BadLevelsAreRefused) {

@@ -48,26 +48,30 @@ TEST_F(Background, PartsMoveAtFourTimesTheCartSpeedUnlessPaused) {
     EXPECT_NEAR(HeadZ(), 128.4f, 1e-4f);
 }
 
-// The head is replaced once it reaches z 256: destroyed (a scene part, so it warns), and a part
-// in the theme of the current level joins 256 behind the tail; the chain keeps three parts.
+// The head is replaced once it reaches z 256: destroyed (quietly: the scene's parts are the
+// manager's too), and a part in the theme of the current level joins 256 behind the tail; the
+// chain keeps three parts.
 TEST_F(Background, TheHeadIsReplacedBehindTheTailInTheLevelsTheme) {
     LevelDatabase::SetCurrentLevel(15);
     cart->speed = 10;  // 40 units a second: the head needs 3.2 s
     Seconds(3.3);
     ASSERT_EQ(manager->parts().size(), 3u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "BackgroundManager is null in OnDestroy."));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "BackgroundManager is null in OnDestroy."));
     BackgroundPartController& made = *manager->parts().back();
     EXPECT_NEAR(made.transform().position().z, manager->parts()[1]->transform().position().z - 256.f, 1e-3f);
     const auto* lane = made.gameObject()->GetComponentInChildren<SpriteRenderer>();
     ASSERT_NE(lane, nullptr);
     EXPECT_EQ(lane->sprite ? lane->sprite->path : "", "Images/Background/lane-5");
 
-    // A part the manager made leaves the chain quietly.
+    // A part the manager made leaves the chain quietly; one that never had a manager says so.
     log.Clear();
     Destroy(made.gameObject());
     Frames(1);
     EXPECT_EQ(manager->parts().size(), 2u);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "BackgroundManager is null in OnDestroy."));
+    Destroy(content::BackgroundPart(1, nullptr));
+    Frames(1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "BackgroundManager is null in OnDestroy."));
 }
 
 TEST_F(Background, ThemesRepeatEveryFifteenLevels) {

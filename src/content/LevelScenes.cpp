@@ -1,7 +1,9 @@
 // The five level scenes "Level1".."Level5": one lane each (meadow, desert, snow, swamp, volcano),
 // the same battlefield layout. After the opening camera move (size 70, z 36) the camera sees
-// z from -34 to 106 and x from about -39 to 39: the spawner waits beyond the top edge, the cart
-// stands at the bottom, and monsters stop 5 units in front of its trigger point.
+// z from -34 to 106 and x from about -39 to 39, of which the HUD's header covers the top tenth
+// (down to z 92): the spawner stands just under the header's edge, so a monster walks out from
+// under it into sight at once; the cart stands at the bottom, and monsters stop 5 units in front
+// of its trigger point.
 //
 // A background load of a level scene first rasterises every sprite the scene shows.
 #include "content/Content.h"
@@ -49,7 +51,8 @@ namespace {
 // deck behind them, and monsters stop just beyond the heroes.
 constexpr float kCartZ = -17.f;
 constexpr float kCartFrontOffset = 18.f;  // the trigger point, from the cart's centre
-constexpr float kSpawnerZ = 112.f;
+// Even the slowest wave (3 units a second) is below the header (z 92) a second after its release.
+constexpr float kSpawnerZ = 94.f;
 
 void BuildBattlefield(platform::Scene& scene, int sceneNumber) {
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");

@@ -116,12 +116,16 @@ GameObject* Profile(Transform* parent) {
 
 GameObject* NameEntry(Transform* parent) {
     GameObject* root = UIFill("Input Profile Name Popup", parent);
-    AddImage(*root, "", Color::FromHex("#120c1ccc"));
     auto& popup = root->AddComponent<InputProfileNamePopup>();
+    // Beneath the panel, so that a tap on the panel stays the panel's.
+    GameObject* backdrop = UIFill("Backdrop", &root->transform());
+    AddImage(*backdrop, "", Color::FromHex("#120c1ccc"));
+    popup.backdropButton = &backdrop->AddComponent<platform::Button>();
     GameObject* panel = UIObject("Panel", &root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {880, 620});
     AddImage(*panel, "Images/panel");
     Transform* p = &panel->transform();
     LabelObject("Title", p, {0.5f, 0.5f}, {0, 210}, {700, 90}, "YOUR NAME", 72, kGold);
+    popup.closeButton = CloseButton(p, {880, 620});
 
     GameObject* field = UIObject("Name Field", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {700, 120});
     AddImage(*field, "", kCream);

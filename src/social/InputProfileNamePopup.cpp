@@ -14,9 +14,15 @@
 
 void InputProfileNamePopup::Start() {
     if (platform::Button* b = okButton.get()) b->onClick.AddListener([this] { ValidateProfileName(); });
-    if (platform::InputField* field = inputField.get())
+    for (const auto* leave : {&closeButton, &backdropButton})
+        if (platform::Button* b = leave->get()) b->onClick.AddListener([this] { Cancel(); });
+    if (platform::InputField* field = inputField.get()) {
+        field->SetTextWithoutNotify(ProfileDatabase::GetProfileName());
         field->onValueChanged.AddListener([this](const std::string& value) { OnValueChanged(value); });
+    }
 }
+
+void InputProfileNamePopup::Cancel() { platform::Destroy(gameObject()); }
 
 void InputProfileNamePopup::OnValueChanged(const std::string&) {
     if (platform::GameObject* hint = textWrong.get()) hint->SetActive(false);

@@ -119,6 +119,8 @@ TEST_F(ProfilePopups, NamesAreTakenAsTypedWithinTheirLengthAndWithoutControlChar
     EXPECT_EQ(FindObjectOfType<ProfilePopupController>(), nullptr) << "the name entry replaces the profile popup";
     InputProfileNamePopup* entry = FindObjectOfType<InputProfileNamePopup>();
     ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->inputField->text(), "Player") << "the entry starts with the current name";
+    entry->inputField->SetText("");
     Tap(entry->okButton.get());
     EXPECT_TRUE(entry->textWrong->activeSelf()) << "an empty name is refused";
 
@@ -138,6 +140,30 @@ TEST_F(ProfilePopups, NamesAreTakenAsTypedWithinTheirLengthAndWithoutControlChar
     EXPECT_EQ(ProfileDatabase::GetProfileName(), "wren Lee");
     EXPECT_EQ(menu.profileNameText->text, "wren Lee");
     EXPECT_EQ(FindObjectOfType<InputProfileNamePopup>(), nullptr);
+}
+
+// The entry can be left as it is: its close button and a tap beside the panel keep the name.
+TEST_F(ProfilePopups, TheNameEntryCanBeLeftWithoutAChange) {
+    for (const char* leave : {"close", "backdrop"}) {
+        SCOPED_TRACE(leave);
+        SetUp();
+        ProfileDatabase::SetProfileName("Ana");
+        MainMenuController& menu = Enter();
+        Tap(OpenProfile(menu)->editProfileNameButton.get());
+        InputProfileNamePopup* entry = FindObjectOfType<InputProfileNamePopup>();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->inputField->text(), "Ana");
+        entry->inputField->SetText("Changed");
+        if (std::string(leave) == "close") {
+            Tap(entry->closeButton.get());
+        } else {
+            UIAutomation::Drag({20, 20}, {20, 20});  // a tap in the corner, far from the panel
+            Frames(3);
+        }
+        EXPECT_EQ(FindObjectOfType<InputProfileNamePopup>(), nullptr);
+        EXPECT_EQ(ProfileDatabase::GetProfileName(), "Ana");
+        TearDown();
+    }
 }
 
 TEST_F(ProfilePopups, SwitchesShowAndStoreTheSettings) {

@@ -1,9 +1,9 @@
 #pragma once
 // The name entry that the profile popup opens: a text field, an OK button and a hint shown when
-// the name is refused. A name is taken exactly as typed when it holds 3 to 16 characters (counted
-// in 16-bit units, spaces included) and no control character; it is stored, the menu's strip
-// shows it, and the entry goes. Otherwise the hint shows and the entry stays; typing hides the
-// hint again. Nothing else closes it.
+// the name is refused. A name is taken exactly as typed when it is a valid name (PlayerName.h:
+// 3 to 16 characters counted in 16-bit units, spaces included, and no control character); it is
+// stored, the menu's strip shows it, and the entry goes. Otherwise the hint shows and the entry
+// stays; typing hides the hint again. Nothing else closes it.
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -17,9 +17,6 @@ class InputField;
 
 class InputProfileNamePopup : public platform::Behaviour {
 public:
-    static constexpr std::size_t MIN_LENGTH = 3;
-    static constexpr std::size_t MAX_LENGTH = 16;
-
     platform::Handle<platform::Button> okButton;
     platform::Handle<platform::GameObject> textWrong;
     platform::Handle<platform::InputField> inputField;

@@ -2,21 +2,14 @@
 
 #include <cmath>
 
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "data/PlayerName.h"
+#include "platform/ui/TextFit.h"
 
 namespace name_label {
 
-void Show(platform::Text& label, const std::string& name, int authoredFontSize) {
-    label.richText = false;
-    label.horizontalOverflow = platform::Text::HorizontalWrapMode::Overflow;
-    label.text = name;
-    label.fontSize = authoredFontSize;
-    const platform::RectTransform* rect = label.rectTransform();
-    if (!rect || name.empty()) return;
-    const float width = rect->rect().width;
+void Show(platform::Text& label, std::string_view name, int authoredFontSize) {
     const int smallest = static_cast<int>(std::ceil(static_cast<float>(authoredFontSize) * MIN_SHARE));
-    while (label.fontSize > smallest && label.preferredWidth() > width) --label.fontSize;
+    platform::FitOneLine(label, name, player_name::MAX_LENGTH, authoredFontSize, smallest);
 }
 
 }  // namespace name_label

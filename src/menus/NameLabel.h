@@ -1,5 +1,5 @@
 #pragma once
-// How the social screens show a player's name: as plain text (rich text off, so a name holding
+// How the screens show a player's name (the menu's strip, the profile popup, the social cards): as plain text (rich text off, so a name holding
 // markup is shown as written), on one line, in the label's authored size or smaller - down to
 // MIN_SHARE of it - so that a long name keeps within the label's width instead of running into
 // what stands beside it. Past the smallest size it runs on. At most a name's length of the text

@@ -1,4 +1,4 @@
-#include "social/NameLabel.h"
+#include "menus/NameLabel.h"
 
 #include <cmath>
 

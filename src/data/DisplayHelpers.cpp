@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <utf8proc.h>
+
 namespace {
 
 // The shortest text that reads back as v, in plain (never exponent) notation: locale-free.
@@ -50,4 +52,22 @@ std::string DisplayHelpers::GetSmallFormat(float val) {
     if (val >= 1000.0f) return OneDecimal(val / 1000.0f) + "K";
     // Below 1000 nothing is large; a tiny fraction keeps its digits rather than an exponent.
     return ShortestFixed(val);
+}
+
+std::string DisplayHelpers::ToUpper(std::string_view utf8) {
+    constexpr utf8proc_int32_t REPLACEMENT_CHARACTER = 0xFFFD;
+    std::string out;
+    out.reserve(utf8.size());
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+    for (std::size_t i = 0; i < utf8.size();) {
+        utf8proc_int32_t codePoint = -1;
+        const utf8proc_ssize_t n =
+            utf8proc_iterate(bytes + i, static_cast<utf8proc_ssize_t>(utf8.size() - i), &codePoint);
+        codePoint = n > 0 ? utf8proc_toupper(codePoint) : REPLACEMENT_CHARACTER;
+        i += n > 0 ? static_cast<std::size_t>(n) : 1;
+        utf8proc_uint8_t encoded[4];
+        const auto length = static_cast<std::size_t>(utf8proc_encode_char(codePoint, encoded));
+        out.append(reinterpret_cast<const char*>(encoded), length);
+    }
+    return out;
 }

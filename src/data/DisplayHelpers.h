@@ -1,5 +1,5 @@
 #pragma once
-// Short number texts for the screens.
+// Texts for the screens: short numbers, and names in capitals.
 //
 // GetSmallFormat contract:
 // - 1 000 000 or more: the value divided by 1 000 000 (in single precision) with at most one
@@ -11,10 +11,17 @@
 // quotient that rounds up to the next thousand keeps its unit (999999 -> "1000K"). The separator
 // is always a point, whatever the locale. NaN and infinities read "NaN", "Infinity", "-Infinity".
 #include <string>
+#include <string_view>
 
 class DisplayHelpers {
 public:
     DisplayHelpers() = delete;
 
     static std::string GetSmallFormat(float val);
+
+    // The text in capitals, as the cards show names ("Éloïse" -> "ÉLOÏSE"): every character by
+    // Unicode's one-to-one upper-case mapping (utf8proc's), so "ß" gives the capital "ẞ" and a
+    // character without a capital (a digit, an emoji, "<") stays as it is. A byte that is not
+    // part of valid UTF-8 becomes U+FFFD, so the result is always valid UTF-8.
+    static std::string ToUpper(std::string_view utf8);
 };

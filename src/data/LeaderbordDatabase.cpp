@@ -1,9 +1,11 @@
 #include "data/LeaderbordDatabase.h"
 
+#include <cassert>
 #include <exception>
 
 #include <fmt/format.h>
 
+#include "data/PlayerName.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -34,8 +36,11 @@ void LeaderbordDatabase::SetPlayerTrophies(std::int32_t playerTrophies) {
     Store().SetInt(PLAYER_TROPHIES_KEY, playerTrophies);
 }
 
-std::string LeaderbordDatabase::GetPseudoOpponent(std::int32_t position) { return Store().GetString(PseudoKey(position)); }
+std::string LeaderbordDatabase::GetPseudoOpponent(std::int32_t position) {
+    return player_name::Read(PseudoKey(position), "");
+}
 void LeaderbordDatabase::SetPseudoOpponent(std::int32_t position, const std::string& pseudo) {
+    assert(player_name::IsValid(pseudo) && "a made-up name is a valid name");
     Store().SetString(PseudoKey(position), pseudo);
 }
 void LeaderbordDatabase::ClearPseudoOpponents() { ClearPositions(PseudoKey, "Unable to ClearPseudoOpponents"); }

@@ -2,6 +2,8 @@
 // The stored leaderboard: the player's trophies when the board was last made, and the name and
 // profile icon (decimal text) of the made-up player at each position 1..100. Every operation
 // reads or writes its keys straight through the current store; an absent key reads as 0 or "".
+// A stored name reads as a valid name or "" (no name), like the player's own (PlayerName.h): a
+// longer one is cut to 16 characters, one with nothing usable left reads "".
 //
 // Clearing deletes positions 1 to 100 in order. A store that refuses a deletion (throws) stops the
 // clearing there, with "Unable to ClearPseudoOpponents" or "Unable to ClearIconOpponents" logged;
@@ -23,7 +25,7 @@ public:
     static void SetPlayerTrophies(std::int32_t playerTrophies);
 
     static std::string GetPseudoOpponent(std::int32_t position);
-    static void SetPseudoOpponent(std::int32_t position, const std::string& pseudo);
+    static void SetPseudoOpponent(std::int32_t position, const std::string& pseudo);  // a valid name
     static void ClearPseudoOpponents();
 
     static std::string GetIconOpponent(std::int32_t position);

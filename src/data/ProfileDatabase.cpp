@@ -1,7 +1,9 @@
 #include "data/ProfileDatabase.h"
 
 #include <algorithm>
+#include <cassert>
 
+#include "data/PlayerName.h"
 #include "data/RangeWarning.h"
 #include "data/Saturating.h"
 #include "platform/store/KeyValueStore.h"
@@ -30,11 +32,10 @@ std::int32_t ReadCount(std::string_view key) {
 
 }  // namespace
 
-std::string ProfileDatabase::GetProfileName() {
-    return Store().GetString(PROFILE_NAME_KEY, DEFAULT_PROFILE_NAME);
-}
+std::string ProfileDatabase::GetProfileName() { return player_name::Read(PROFILE_NAME_KEY, DEFAULT_PROFILE_NAME); }
 
 void ProfileDatabase::SetProfileName(const std::string& name) {
+    assert(player_name::IsValid(name) && "a name is checked before it is stored");
     Store().SetString(PROFILE_NAME_KEY, name);
 }
 

@@ -5,8 +5,9 @@
 // unchanged, so callers check the balance before spending.
 //
 // Range checks where the save is read: the counts (trophies, coins, match money, victories,
-// defeats) read as 0 when the file holds a negative value. Additions saturate: a counter at
-// INT32_MAX stays there instead of wrapping to a negative count.
+// defeats) read as 0 when the file holds a negative value; the name reads as a valid name
+// (PlayerName.h: cut to 16 characters, or DEFAULT_PROFILE_NAME when nothing usable is left).
+// Additions saturate: a counter at INT32_MAX stays there instead of wrapping to a negative count.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,8 +43,8 @@ public:
     static constexpr std::int32_t ONBOARDING_STEP_SECOND = 2;
     static constexpr std::int32_t ONBOARDING_STEP_FINISHED = -1;
 
-    static std::string GetProfileName();
-    static void SetProfileName(const std::string& name);
+    static std::string GetProfileName();  // always a valid name (PlayerName.h)
+    static void SetProfileName(const std::string& name);  // a valid name, stored as given
 
     static std::int32_t GetProfileIcon();
     static void SetProfileIcon(std::int32_t index);

@@ -1,12 +1,13 @@
 #include "data/RankHelpers.h"
 
-#include <cctype>
 #include <iterator>
 
 #include <fmt/format.h>
 
+#include "data/DisplayHelpers.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Utf8.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ platform::SpritePtr RankHelpers::GetSpriteByRankType(RankType rankType) {
 std::string RankHelpers::GetRankTitle(RankType rankType) {
     const RankRow* row = RowOf(rankType);
     if (!row) return "";
-    std::string name = row->name;
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return std::string(row->index) + " " + name;
+    const std::string_view name = row->name;
+    const std::size_t first = platform::Utf8::CodePointLength(name, 0);
+    return std::string(row->index) + " " + DisplayHelpers::ToUpper(name.substr(0, first)) +
+           std::string(name.substr(first));
 }

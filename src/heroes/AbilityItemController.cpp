@@ -1,11 +1,10 @@
 #include "heroes/AbilityItemController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
 #include "battle/SlotController.h"
+#include "data/DisplayHelpers.h"
 #include "data/HeroHelpers.h"
 #include "heroes/AbilityManager.h"
 #include "platform/assets/Resources.h"
@@ -17,11 +16,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return s;
-}
 
 void SetText(const platform::Handle<platform::Text>& label, const std::string& text) {
     if (platform::Text* t = label.get()) t->text = text;
@@ -58,7 +52,7 @@ void AbilityItemController::SetData(const AbilityPtr& ability) {
     _currentAbility = ability;
     _currentHero.reset();
     if (!ability) return;
-    SetText(nameAbility, Upper(ability->displayName));
+    SetText(nameAbility, DisplayHelpers::ToUpper(ability->displayName));
     SetText(descriptionAbility, ability->description);
     if (platform::Image* icon = iconAbility.get()) {
         icon->sprite = ability->GetIconSprite();
@@ -91,7 +85,7 @@ void AbilityItemController::SetData(const AbilityPtr& ability) {
 void AbilityItemController::SetData(const Hero& hero) {
     _currentAbility = nullptr;
     _currentHero = hero;
-    SetText(nameAbility, Upper(hero.displayName));
+    SetText(nameAbility, DisplayHelpers::ToUpper(hero.displayName));
     SetText(descriptionAbility, hero.description);
     if (platform::Image* icon = iconAbility.get()) {
         icon->sprite = _currentHero->GetSpriteIcon(false);

@@ -16,6 +16,7 @@
 #include "menus/InGameMenuController.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuTweens.h"
+#include "menus/NameLabel.h"
 #include "menus/TabController.h"
 #include "menus/TabManager.h"
 #include "menus/UnlockHeroPopupController.h"
@@ -95,7 +96,10 @@ void MainMenuController::RefreshProfileData() {
     if (platform::Text* t = gemText.get()) t->text = fmt::format("{0}", ProfileDatabase::GetGemCount());
     if (platform::Image* i = profileIcon.get())
         i->sprite = ProfileIconHelpers::GetSpriteByIconIndex(ProfileDatabase::GetProfileIcon());
-    if (platform::Text* t = profileNameText.get()) t->text = ProfileDatabase::GetProfileName();
+    if (platform::Text* t = profileNameText.get()) {
+        if (_nameFontSize == 0) _nameFontSize = t->fontSize;
+        name_label::Show(*t, ProfileDatabase::GetProfileName(), _nameFontSize);
+    }
     const std::int32_t trophies = ProfileDatabase::GetTrophiesCount();
     if (platform::Text* t = trophiesCountText.get()) t->text = fmt::format("{0}", trophies);
     const RankType rank = RankHelpers::GetRankType(trophies);

@@ -5,11 +5,12 @@
 //
 // Contracts:
 //  - Before its first frame the strip is filled ("LEVEL {n}", coins, gems, trophies, rank title
-//    and badge, name as plain text, icon). Then, if a hero card unlocks at exactly the current
-//    level (the soldier at 3, the mage at 8, ...) and the stored unlock-popup level is below it,
-//    the unlock popup comes once; closing it stores the level. Otherwise, and after that popup,
-//    the leaderboard popup follows when it is due (ShowLeaderboardPopup: from level 10, when the
-//    trophies differ from those the board was last built with; opened one frame later).
+//    and badge, icon, and the name as plain text that shrinks to keep within its label,
+//    NameLabel.h). Then, if a hero card unlocks at exactly the current level (the soldier at 3,
+//    the mage at 8, ...) and the stored unlock-popup level is below it, the unlock popup comes
+//    once; closing it stores the level. Otherwise, and after that popup, the leaderboard popup
+//    follows when it is due (ShowLeaderboardPopup: from level 10, when the trophies differ from
+//    those the board was last built with; opened one frame later).
 //  - The rank tab shows the embedded board, built anew each time the tab is chosen.
 //  - OnPlay: step 2 at level 3 finishes the onboarding, then step 1 becomes 2; the match money
 //    is reset and the HUD starts the match (state IN_GAME; the menu manager swaps the menus).
@@ -100,4 +101,5 @@ private:
     platform::Handle<PopupController> _profilePopupController;
     platform::Handle<PopupController> _leaderboardPopupController;
     platform::ListenerToken _playListener = 0;
+    int _nameFontSize = 0;  // the name label's authored size, taken at the first refresh
 };

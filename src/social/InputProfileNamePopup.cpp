@@ -1,16 +1,14 @@
 #include "social/InputProfileNamePopup.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
+#include "data/PlayerName.h"
 #include "data/ProfileDatabase.h"
 #include "menus/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Utf8.h"
 
 void InputProfileNamePopup::Start() {
     if (platform::Button* b = okButton.get()) b->onClick.AddListener([this] { ValidateProfileName(); });
@@ -28,15 +26,7 @@ void InputProfileNamePopup::OnValueChanged(const std::string&) {
     if (platform::GameObject* hint = textWrong.get()) hint->SetActive(false);
 }
 
-bool InputProfileNamePopup::IsValidName(std::string_view name) {
-    const std::size_t length = platform::Utf8::Utf16Length(name);
-    if (length < MIN_LENGTH || length > MAX_LENGTH) return false;
-    // Control characters (a pasted tab or newline, DEL) would break every label the name is shown in.
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
-}
+bool InputProfileNamePopup::IsValidName(std::string_view name) { return player_name::IsValid(name); }
 
 void InputProfileNamePopup::ValidateProfileName() {
     platform::InputField* field = inputField.get();

@@ -1,10 +1,10 @@
 #pragma once
 // The name entry that the profile popup opens: a text field that starts with the current name, an
 // OK button and a hint shown when the name is refused. A name is taken exactly as typed when it
-// holds 3 to 16 characters (counted in 16-bit units, spaces included) and no control character;
-// it is stored, the menu's strip shows it, and the entry goes. Otherwise the hint shows and the
-// entry stays; typing hides the hint again. The close button and a tap outside the panel leave it
-// with the name unchanged.
+// is a valid name (PlayerName.h: 3 to 16 characters counted in 16-bit units, spaces included, and
+// no control character); it is stored, the menu's strip shows it, and the entry goes. Otherwise
+// the hint shows and the entry stays; typing hides the hint again. The close button and a tap
+// outside the panel leave it with the name unchanged.
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -18,9 +18,6 @@ class InputField;
 
 class InputProfileNamePopup : public platform::Behaviour {
 public:
-    static constexpr std::size_t MIN_LENGTH = 3;
-    static constexpr std::size_t MAX_LENGTH = 16;
-
     platform::Handle<platform::Button> okButton;
     platform::Handle<platform::Button> closeButton;
     platform::Handle<platform::Button> backdropButton;  // the dimmed screen around the panel

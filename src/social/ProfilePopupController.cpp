@@ -5,6 +5,7 @@
 #include "data/ProfileDatabase.h"
 #include "data/ProfileIconHelpers.h"
 #include "menus/MainMenuController.h"
+#include "menus/NameLabel.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,7 +46,10 @@ std::int32_t ProfilePopupController::WinRate(std::int32_t victories, std::int32_
 void ProfilePopupController::LoadProfile() {
     const std::int32_t victories = ProfileDatabase::GetVictoriesCount();
     const std::int32_t defeats = ProfileDatabase::GetDefeatsCount();
-    if (platform::Text* t = profileNameText.get()) t->text = ProfileDatabase::GetProfileName();
+    if (platform::Text* t = profileNameText.get()) {
+        if (_nameFontSize == 0) _nameFontSize = t->fontSize;
+        name_label::Show(*t, ProfileDatabase::GetProfileName(), _nameFontSize);
+    }
     if (platform::Text* t = trophiesCountText.get()) t->text = fmt::format("{0}", ProfileDatabase::GetTrophiesCount());
     if (platform::Text* t = highestTrophiesCountText.get())
         t->text = fmt::format("{0}", ProfileDatabase::GetHighestTrophiesCount());

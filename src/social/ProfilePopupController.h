@@ -4,6 +4,7 @@
 // icons to pick from, and a button that swaps this popup for the name entry.
 //
 // Contracts:
+//  - The name is shown as plain text, shrunk to keep within its label (NameLabel.h).
 //  - Picking an icon stores it, moves the border to that cell at once and refreshes the menu's
 //    strip. A stored icon with no cell leaves every cell unselected; the picture still shows it.
 //  - The name entry replaces this popup (made under the same parent, then this one destroyed);
@@ -55,4 +56,5 @@ private:
 
     platform::Handle<platform::ScrollRect> _iconsScrollRect;
     std::vector<platform::Handle<IconChild>> _icons;
+    int _nameFontSize = 0;  // the name label's authored size, taken at the first load
 };

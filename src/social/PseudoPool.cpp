@@ -18,7 +18,7 @@ const char* const kNames[] = {
     "Gloopster",       "MarrowMarauder",  "Jellybrick",      "SpudSlinger",     "CobbleCrab",
     "PuddleJumper42",  "HaggleHound",     "Grumbleweed",     "TinCanTroll",     "SaltyPretzel",
     "WobblyMcGee",     "FernFencer",      "Blunderbuss_Bo",  "MintyMenace",     "Kerfuffle",
-    "QuillQuokka",     "ChowderChamp",    "Sniffles_The_Bold", "GnomeMarauder",    "Bumblebrass",
+    "QuillQuokka",     "ChowderChamp",    "SnifflesTheBold",   "GnomeMarauder",    "Bumblebrass",
     "RadishRampage",   "DoodleDragoon",   "PotluckPete",     "Flapjack_Flynn",  "SkilletSkirmish",
     "TumbleToad",      "Frostbun",        "CarrotCaper",     "Mudlark",         "ZigzagZebu",
     "Pretzelcoatl",    "GigglingGolem",   "Wafflesaurus",    "TwigTwister",     "BoggartBob",

@@ -1,7 +1,8 @@
 #pragma once
 // The names the game gives the players it makes up: the opponent of a search and the other rows
 // of the leaderboard. A pool is shared, read-only data that a screen is handed when it is built;
-// Default() is the game's own list of invented gamer tags.
+// Default() is the game's own list of invented gamer tags, each a valid name (PlayerName.h), as
+// the leaderboard that stores them reads back only those.
 //
 // Contracts: GetRandomPseudo draws uniformly over the whole list with the game's seeded generator
 // (platform::Random), one draw per call, so a seeded run repeats its names; an empty pool gives

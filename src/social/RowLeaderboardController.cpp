@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ProfileIconHelpers.h"
+#include "menus/NameLabel.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/NameLabel.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "social/SearchOpponentsController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/DisplayHelpers.h"
 #include "data/ProfileDatabase.h"
 #include "data/ProfileIconHelpers.h"
 #include "menus/MainMenuController.h"
@@ -33,11 +33,6 @@ constexpr float FOUND_CARD_SCALE = 1.25f;
 constexpr int GLASS_PATH_POINTS = 10;
 constexpr std::int32_t OPPONENT_SPREAD_BELOW = 10;
 constexpr std::int32_t OPPONENT_SPREAD = 20;  // playerTrophies - 10 .. playerTrophies + 9
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Up to `peak` over 0.2 s, then back to 1 over 0.1 s.
 platform::Sequence Pop(platform::Transform& target, float peak) {
@@ -86,7 +81,7 @@ void SearchOpponentsController::StartSearch() {
     ShowTabBar(false);
     if (SearchUIContainer* card = playerContainer.get())
         card->SetData(SearchContainerData(ProfileDatabase::GetTrophiesCount(),
-                                          UpperCase(ProfileDatabase::GetProfileName()),
+                                          DisplayHelpers::ToUpper(ProfileDatabase::GetProfileName()),
                                           ProfileDatabase::GetProfileIcon()));
     if (platform::Text* t = titleText.get()) t->text = SEARCHING_TITLE;
     if (platform::Button* b = cancelButton.get()) {

@@ -6,9 +6,9 @@
 
 #include "data/ProfileIconHelpers.h"
 #include "data/RankHelpers.h"
+#include "menus/NameLabel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/NameLabel.h"
 
 void SearchUIContainer::SetData(SearchContainerData searchContainerData) {
     _searchContainerData = std::move(searchContainerData);

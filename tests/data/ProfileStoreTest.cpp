@@ -100,7 +100,8 @@ TEST_F(ProfileStoreTest, EachOperationOwnsItsKey) {
     ProfileDatabase::SetProfileName("Ölaf 🐉");
     EXPECT_EQ(Store().GetString("profile-name"), "Ölaf 🐉");
     Store().SetString("profile-name", "");
-    EXPECT_EQ(ProfileDatabase::GetProfileName(), "") << "a stored empty name is not the default";
+    EXPECT_EQ(ProfileDatabase::GetProfileName(), "Player") << "a stored empty name is damage (StoredNameTest)";
+    EXPECT_EQ(Store().GetString("profile-name"), "") << "and reading it writes nothing";
 }
 
 TEST_F(ProfileStoreTest, OnlyCoinsTrophiesAndMatchMoneyAreClamped) {

@@ -19,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIAutomation.h"
 #include "social/LeaderboardPopupController.h"
@@ -58,6 +59,22 @@ TEST_F(MainMenu, TheStripShowsTheProfileAndANameAsTyped) {
     EXPECT_EQ(menu.badgeRank->sprite, RankHelpers::GetSpriteByRankType(RankHelpers::GetRankType(27)));
     EXPECT_EQ(menu.profileNameText->text, "<b>Zed</b>");
     EXPECT_FALSE(menu.profileNameText->richText);
+}
+
+// A name of the longest kind stays on its one line beside the level, in a smaller size.
+TEST_F(MainMenu, ALongNameShrinksOnTheStripInsteadOfRunningOntoASecondLine) {
+    ProfileDatabase::SetProfileName("\xC3\x89lo\xC3\xAFseeeeeeeeeee");
+    MainMenuController& menu = Enter(12);
+    Text& name = *menu.profileNameText;
+    EXPECT_EQ(name.text, "\xC3\x89lo\xC3\xAFseeeeeeeeeee");
+    EXPECT_EQ(name.horizontalOverflow, Text::HorizontalWrapMode::Overflow);
+    EXPECT_LT(name.fontSize, 50);
+    EXPECT_GE(name.fontSize, 30);
+    EXPECT_LE(name.preferredWidth(), name.rectTransform()->rect().width);
+
+    ProfileDatabase::SetProfileName("Kip");
+    menu.RefreshProfileData();
+    EXPECT_EQ(name.fontSize, 50) << "a short name takes the authored size again";
 }
 
 TEST_F(MainMenu, TheBattleTabIsShownFirstAndEachTabShowsOnlyItsContent) {

@@ -2,6 +2,7 @@
 // is made again, the rows' icon and name checks, and the board as the rank tab and as the popup.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -236,6 +237,37 @@ TEST_F(Leaderboard, ALongNameShrinksToKeepWithinItsLabelAndAShortOneKeepsItsSize
     EXPECT_GE(name.fontSize, static_cast<int>(authored * 0.6f)) << "never smaller than 60 %";
 }
 
+TEST_F(Leaderboard, AHugeNameIsCutToANamesLengthAndFittedAtOnce) {
+    GameObject* made = Resources::Instantiate(RowLeaderboardController::TEMPLATE_PATH, &canvas->transform());
+    auto& row = *made->GetComponent<RowLeaderboardController>();
+    Text& name = *row.pseudoText;
+    const int authored = name.fontSize;
+    const auto start = std::chrono::steady_clock::now();
+    row.SetData(LeaderboardPlayer(std::string(16u << 20, 'W'), "1", 1, 3, false));
+    Frames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(name.text == std::string(16, 'W')) << name.text.size() << " bytes shown";
+    EXPECT_GE(name.fontSize, static_cast<int>(authored * 0.6f));
+}
+
+TEST_F(Leaderboard, AHugeStoredOpponentNameIsShownCut) {
+    Board& board = RankTab();
+    LeaderbordDatabase::SetPlayerTrophies(0);  // the board is up to date: nothing is made again
+    KeyValueStore::Current().SetString(LeaderbordDatabase::PseudoKey(90), "Bramble" + std::string(4u << 20, 'z'));
+    const auto start = std::chrono::steady_clock::now();
+    board.OnShow(true);
+    Frames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    bool found = false;
+    for (auto* row : Rows(board))
+        if (row->GetLeaderboardPlayer().position == 90) {
+            found = true;
+            EXPECT_EQ(row->pseudoText->text, "Bramble" + std::string(9, 'z'));
+        }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(log.ContainsText("leaderboard-pseudo-90 \"Bramblezzz")) << "reported";
+}
+
 TEST_F(Leaderboard, TheTabScrollsThePlayersRowToTheMiddleOfTheList) {
     const struct {
         std::int32_t trophies;
@@ -330,17 +362,17 @@ TEST_F(Leaderboard, ClearingStopsAtARefusedDeletionAndSaysSo) {
     };
     for (const auto& c : cases) {
         KeyValueStore::SetCurrent(std::make_unique<RefusingStore>(c.refused));
-        for (std::int32_t p = 1; p <= 100; ++p) c.write(p, "v");
+        for (std::int32_t p = 1; p <= 100; ++p) c.write(p, "Vee");
         log.Clear();
         c.clear();
         EXPECT_EQ(c.read(1), "");
         EXPECT_EQ(c.read(2), "");
-        EXPECT_EQ(c.read(3), "v");
-        EXPECT_EQ(c.read(4), "v") << "the clearing stops at the refusal";
+        EXPECT_EQ(c.read(3), "Vee");
+        EXPECT_EQ(c.read(4), "Vee") << "the clearing stops at the refusal";
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.message));
     }
     KeyValueStore::SetCurrent(MakeMemoryStore());
-    for (std::int32_t p = 1; p <= 100; ++p) LeaderbordDatabase::SetPseudoOpponent(p, "v");
+    for (std::int32_t p = 1; p <= 100; ++p) LeaderbordDatabase::SetPseudoOpponent(p, "Vee");
     LeaderbordDatabase::ClearPseudoOpponents();
     EXPECT_TRUE(KeyValueStore::Current().Entries().empty());
 }

@@ -3,6 +3,7 @@
 // kept from the game's shortcuts, and switches that store their states.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "data/LeaderbordDatabase.h"
@@ -17,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -109,6 +111,8 @@ TEST_F(ProfilePopups, NamesAreTakenAsTypedWithinTheirLengthAndWithoutControlChar
         bool valid;
     } cases[] = {{"abcdefghijklmnop", true},  {"abcdefghijklmnopq", false}, {"   ", true},   {"ab", false},
                  {"", false},                 {"a\tbc", false},             {"abc\x7f", false}, {"Éloïse", true},
+                 {"abc\xC2\x85", false},  // a C1 control (NEL)
+                 {"ab\xFF", false},        {"abc\xC3", false},           {"\xC0\xAF" "ab", false},  // not UTF-8
                  {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
                   "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
                   false}};  // nine emoji are 18 units
@@ -164,6 +168,24 @@ TEST_F(ProfilePopups, TheNameEntryCanBeLeftWithoutAChange) {
         EXPECT_EQ(ProfileDatabase::GetProfileName(), "Ana");
         TearDown();
     }
+}
+
+// A save damaged to hold a 4 MiB name: the menu's strip and the profile popup show the name cut
+// to 16 characters, at once (laid out and drawn whole, such a name took tens of seconds).
+TEST_F(ProfilePopups, AHugeStoredNameReachesTheScreenCutAndAtOnce) {
+    const std::string stored = "Wren Lee" + std::string(4u << 20, 'e');
+    KeyValueStore::Current().SetString("profile-name", stored);
+    const auto start = std::chrono::steady_clock::now();
+    MainMenuController& menu = Enter();
+    ProfilePopupController* popup = OpenProfile(menu);
+    ASSERT_NE(popup, nullptr);
+    Frames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const std::string cut = "Wren Lee" + std::string(8, 'e');
+    EXPECT_TRUE(menu.profileNameText->text == cut) << menu.profileNameText->text.size() << " bytes shown";
+    EXPECT_TRUE(popup->profileNameText->text == cut) << popup->profileNameText->text.size() << " bytes shown";
+    EXPECT_TRUE(KeyValueStore::Current().GetString("profile-name") == stored) << "the save keeps what it held";
+    EXPECT_TRUE(log.ContainsText("profile-name \"Wren Lee")) << "reported";
 }
 
 TEST_F(ProfilePopups, SwitchesShowAndStoreTheSettings) {

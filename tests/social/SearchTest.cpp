@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "content/SocialScreens.h"
 #include "data/LevelDatabase.h"
+#include "data/PlayerName.h"
 #include "data/ProfileDatabase.h"
 #include "data/RankHelpers.h"
 #include "match/DataState.h"
@@ -22,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -60,6 +63,11 @@ TEST(OpponentTrophies, UniformAroundThePlayerWithEveryNegativeDrawShownAsZero) {
     // At the top of the range the draw saturates instead of wrapping to a negative count.
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     for (int i = 0; i < 200; ++i) EXPECT_GE(SearchOpponentsController::DrawOpponentTrophies(kMax), kMax - 10);
+}
+
+// The made-up names are stored on the leaderboard, which reads back only valid names.
+TEST(NamePool, EveryMadeUpNameIsAValidName) {
+    for (const std::string& name : PseudoPool::Default()->GetPseudos()) EXPECT_TRUE(player_name::IsValid(name)) << name;
 }
 
 class Search : public testing_support::EngineTest {
@@ -186,19 +194,40 @@ TEST_F(Search, TheGlassCirclesItsPlaceOnceEveryTwoSeconds) {
 }
 
 TEST_F(Search, ThePlayersCardShowsTheNameInUpperCaseAsPlainText) {
-    ProfileDatabase::SetProfileName("zed <b>the</b> Bold");
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"zed <b>the</b>", "ZED <B>THE</B>"},
+        {"\xC3\x89lo\xC3\xAFse", "\xC3\x89LO\xC3\x8FSE"},  // Éloïse -> ÉLOÏSE, not ÉLOïSE
+        {"\xD1\x91\xD0\xB6 \xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1",  // ёж σοφία
+         "\xD0\x81\xD0\x96 \xCE\xA3\xCE\x9F\xCE\xA6\xCE\x8A\xCE\x91"},
+    };
     ProfileDatabase::SetTrophiesCount(180);
     ProfileDatabase::SetProfileIcon(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDatabase::SetProfileName(c.name);
+        search->StartSearch();
+        const SearchUIContainer& card = *search->playerContainer;
+        EXPECT_EQ(card.GetSearchContainerData(), SearchContainerData(180, c.shown, 4));
+        EXPECT_EQ(card.pseudo->text, c.shown);
+        EXPECT_FALSE(card.pseudo->richText);
+        EXPECT_EQ(card.trophy->text, "180");
+        EXPECT_EQ(card.titleRank->text, "VIII. Silver");
+        EXPECT_EQ(card.badgeRank->sprite, RankHelpers::GetSpriteByRankType(RankType::SILVER));
+        ASSERT_NE(card.icon->sprite, nullptr);
+        EXPECT_EQ(card.icon->sprite->path, "Images/ProfileIcon/4");
+    }
+}
+
+TEST_F(Search, AHugeStoredNameIsOnThePlayersCardCutAndAtOnce) {
+    KeyValueStore::Current().SetString("profile-name", "\xC3\xA9lo\xC3\xAFse" + std::string(4u << 20, 'e'));
+    const auto start = std::chrono::steady_clock::now();
     search->StartSearch();
-    const SearchUIContainer& card = *search->playerContainer;
-    EXPECT_EQ(card.GetSearchContainerData(), SearchContainerData(180, "ZED <B>THE</B> BOLD", 4));
-    EXPECT_EQ(card.pseudo->text, "ZED <B>THE</B> BOLD");
-    EXPECT_FALSE(card.pseudo->richText);
-    EXPECT_EQ(card.trophy->text, "180");
-    EXPECT_EQ(card.titleRank->text, "VIII. Silver");
-    EXPECT_EQ(card.badgeRank->sprite, RankHelpers::GetSpriteByRankType(RankType::SILVER));
-    ASSERT_NE(card.icon->sprite, nullptr);
-    EXPECT_EQ(card.icon->sprite->path, "Images/ProfileIcon/4");
+    Frames(2);  // drawn
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(search->playerContainer->pseudo->text, "\xC3\x89LO\xC3\x8FSE" + std::string(10, 'E'));
 }
 
 TEST_F(Search, AnEmptyNamePoolGivesAnOpponentWithoutAName) {

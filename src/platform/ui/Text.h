@@ -34,6 +34,9 @@ public:
     float preferredHeight() const;
     // Where a caret after the last character goes, in local space.
     Rect CaretRect() const;
+    // The scale factor of the outermost canvas above the label (1 outside a canvas): text is
+    // measured and drawn at fontSize x this, in pixels.
+    float CanvasScale() const;
 
     void Draw(const UIDrawContext& ctx) const override;
     void Describe(nlohmann::json& out) const override;
@@ -43,7 +46,6 @@ private:
         const TextLayout::Line* line;
         float left, top;  // local position of the line's top-left corner
     };
-    float CanvasScale() const;
     const TextLayout& Layout(float canvasScale, bool wrap) const;
     std::vector<Placed> PlaceLines(const TextLayout& layout, const Rect& r) const;
 

@@ -2,9 +2,11 @@
 // long as the run (the same bytes for the same seed), with the music in it when the player's save
 // has music on and silence when it has music and effects off; with effects off a match full of
 // shots plays no effect at all. An audio file that cannot be written fails the run like a
-// screenshot, and the option needs --headless.
+// screenshot, and the option needs --headless. A long recording goes into its file as it is
+// mixed: the game's memory does not grow with the run's length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/store/SqliteStore.h"
 #include "support/GameBinary.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -106,6 +109,41 @@ TEST_F(AudioRun, WithEffectsOffAMatchOfShotsPlaysNoEffect) {
             EXPECT_TRUE(audio["played"].empty()) << audio.dump();
         }
     }
+}
+
+// Two minutes of sound are 21 MB of samples; held in memory they would be that much more (and a
+// copy) at the end. Streamed, the long run peaks where a short one does, and the file is there,
+// growing, while the game runs.
+TEST_F(AudioRun, ALongRecordingGrowsOnDiskNotInMemory) {
+    const auto run = [&](const char* seconds, const fs::path& wav, std::vector<std::uintmax_t>* sizes) {
+        testing_support::GameProcessOptions options;
+        options.limit = std::chrono::seconds(120);
+        if (sizes)
+            options.whileRunning = [&] {
+                for (const auto& e : fs::directory_iterator(dir))
+                    if (e.path().filename().string().rfind(wav.filename().string() + ".tmp-", 0) == 0) {
+                        std::error_code ec;
+                        const auto size = fs::file_size(e.path(), ec);
+                        if (!ec && (sizes->empty() || sizes->back() != size)) sizes->push_back(size);
+                    }
+            };
+        auto result = testing_support::RunGameProcess(
+            {"--headless", "--seed", "4", "--seconds", seconds, "--audio-file", wav.string(), "--data-dir",
+             (dir / "data").string()},
+            options);
+        EXPECT_EQ(result.exitCode, 0) << result.log;
+        return result.peakRssKb;
+    };
+    const long shortPeak = run("2", dir / "short.wav", nullptr);
+    std::vector<std::uintmax_t> sizes;
+    const long longPeak = run("120", dir / "long.wav", &sizes);
+    const long recordingKb = long(118 * 44100 * 4 / 1024);
+    EXPECT_LT(longPeak - shortPeak, recordingKb / 2) << "peak " << shortPeak << " KB for 2 s, " << longPeak << " KB for 120 s";
+    EXPECT_GE(sizes.size(), 3u) << "the temporary file grew while the game ran";
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
+    EXPECT_EQ(Wav(dir / "long.wav").frames(), 120u * 44100u);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 TEST_F(AudioRun, AnUnwritableFileFailsTheRunAndTheOptionNeedsHeadless) {

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/app/GameOptions.h"
+#include "platform/audio/WavFile.h"
 
 namespace platform {
 namespace {
@@ -95,6 +98,13 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (o.script && !o.headless) throw CommandLineError("--script runs headless: add --headless");
     if (o.audioFile && !o.headless) throw CommandLineError("--audio-file records a headless run: add --headless");
     if (o.seconds && !o.headless) throw CommandLineError("--seconds runs headless: add --headless");
+    // A WAV file's sizes are 32-bit: a run known to be longer is refused before it starts (a script
+    // that runs past it stops there with an error).
+    constexpr double kLongestRecording = double(WAV_MAX_DATA_BYTES / (AudioFormat::CHANNELS * 2) / AudioFormat::SAMPLE_RATE);
+    if (o.audioFile && o.seconds && *o.seconds > kLongestRecording)
+        throw CommandLineError(fmt::format("--seconds {} is longer than an --audio-file can hold (a WAV file holds at "
+                                           "most {:.0f} seconds)",
+                                           *o.seconds, kLongestRecording));
     return o;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/services/AtomicFile.h"
@@ -76,13 +75,13 @@ nlohmann::json DumpStore(KeyValueStore& store) {
     return out;
 }
 
-// Written whole or not at all: a full disk or a short write leaves the old file as it was.
-bool WriteJsonFile(const std::string& path, const nlohmann::json& value) {
-    std::string error;
-    if (WriteFileAtomically(path, value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error))
-        return true;
-    Debug::LogError("Cannot write '" + path + "': " + error);
-    return false;
+// Written whole or not at all: a full disk or a short write leaves the old file as it was. Only a
+// regular file (or a new one) is written: a FIFO, a device or a socket is refused, never waited on.
+bool WriteJsonFile(const std::string& path, const nlohmann::json& value, std::string& error) {
+    error = ReplaceableFileProblem(path);
+    if (!error.empty()) return false;
+    return WriteFileAtomically(path, value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                               &error);
 }
 
 }  // namespace platform

@@ -12,7 +12,8 @@ class KeyValueStore;
 
 nlohmann::json DumpScene(Scene& scene);
 nlohmann::json DumpStore(KeyValueStore& store);
-// Pretty-printed, newline-terminated; false (and an error logged) when the file cannot be written.
-bool WriteJsonFile(const std::string& path, const nlohmann::json& value);
+// Pretty-printed, newline-terminated, into a regular file or a new one; false with the reason in
+// `error` when the file cannot be written.
+bool WriteJsonFile(const std::string& path, const nlohmann::json& value, std::string& error);
 
 }  // namespace platform

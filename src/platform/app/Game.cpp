@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/PublisherKit.h"
 #include "platform/store/KeyValueStore.h"
@@ -50,6 +51,25 @@ bool NeedsPixels(const Options& options, const std::vector<ScriptCommand>& scrip
     return false;
 }
 
+// The end of a run is the save's last chance: values still waiting after this attempt are lost
+// when the save closes (which logs how many and why), and the run fails so that a caller can tell.
+// A save that only cannot be written (a read-only folder) but was not changed loses nothing.
+bool EverythingSaved() {
+    KeyValueStore& store = KeyValueStore::Current();
+    store.Checkpoint();
+    const auto* save = dynamic_cast<const SqliteStore*>(&store);
+    return !save || save->pendingWrites() == 0;
+}
+
+// A screenshot goes into a regular file or a new one; anything else (a FIFO, a device, a folder)
+// is refused, so that no output ever waits for a reader.
+bool ScreenshotTargetUsable(const std::string& path) {
+    const std::string problem = ReplaceableFileProblem(path);
+    if (problem.empty()) return true;
+    Debug::LogError("Cannot write the screenshot '" + path + "': " + problem);
+    return false;
+}
+
 int RunHeadless(const Options& options) {
     std::vector<ScriptCommand> commands;
     if (options.script) {
@@ -60,13 +80,20 @@ int RunHeadless(const Options& options) {
             return 2;
         }
     }
+    // The outputs named on the command line are checked before the run, not after it.
+    if (options.screenshot && !ScreenshotTargetUsable(*options.screenshot)) return 1;
     Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!Renderer::Init(NeedsPixels(options, commands) ? RendererMode::Software : RendererMode::Null)) return 1;
     // Software drawing is most of a headless frame's cost: only the frames written out are drawn.
     Renderer::SetDrawOnDemand(true);
 
     // Headless runs are silent unless asked to record: no device is ever opened here.
-    Audio::Start(options.audioFile ? AudioOutput::File : AudioOutput::None);
+    if (!options.audioFile) {
+        Audio::Start(AudioOutput::None);
+    } else if (Audio::Start(AudioOutput::File, *options.audioFile) != AudioOutput::File) {
+        Renderer::Shutdown();
+        return 1;
+    }
     const std::string first = FirstScene(options);
     if (!SceneManager::LoadSceneNow(first)) return 1;
 
@@ -92,16 +119,23 @@ int RunHeadless(const Options& options) {
             Renderer::RequestFrame();
         FrameLoop::Step(kStep);
         Audio::Update(kStep);
+        // A recording that cannot go on (a full disk, longer than a WAV can hold) ends the run.
+        if (Audio::recordingFailed()) {
+            exitCode = 1;
+            break;
+        }
         if (options.screenshot && !shotTaken && frame >= shotFrame) {
             shotTaken = true;
-            if (!Renderer::SaveScreenshot(*options.screenshot)) exitCode = 1;
+            if (!ScreenshotTargetUsable(*options.screenshot) || !Renderer::SaveScreenshot(*options.screenshot))
+                exitCode = 1;
         }
     }
     SceneManager::UnloadAll();
     Renderer::Shutdown();
     // Like a screenshot, a recording that cannot be written fails the run.
-    if (options.audioFile && !Audio::WriteRecording(*options.audioFile)) exitCode = 1;
+    if (options.audioFile && !Audio::recordingFailed() && !Audio::FinishRecording()) exitCode = 1;
     Audio::Shutdown();
+    if (!EverythingSaved()) exitCode = 1;
     return exitCode;
 }
 
@@ -124,7 +158,7 @@ int RunWindowed(const Options& options) {
     SceneManager::UnloadAll();
     Audio::Shutdown();
     window.Close();
-    return 0;
+    return EverythingSaved() ? 0 : 1;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UIAutomation.h"
 
@@ -167,15 +168,25 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             ++_phase;
             return true;
         }
-        case K::Dump:
+        case K::Dump: {
+            std::string error;
             if (!Scene::Active()) Fail(cmd, "no scene is loaded");
-            else if (!WriteJsonFile(cmd.text, DumpScene(*Scene::Active()))) Fail(cmd, "cannot write '" + cmd.text + "'");
+            else if (!WriteJsonFile(cmd.text, DumpScene(*Scene::Active()), error))
+                Fail(cmd, "Cannot write '" + cmd.text + "': " + error);
             return false;
-        case K::Store:
-            if (!WriteJsonFile(cmd.text, DumpStore(KeyValueStore::Current()))) Fail(cmd, "cannot write '" + cmd.text + "'");
+        }
+        case K::Store: {
+            std::string error;
+            if (!WriteJsonFile(cmd.text, DumpStore(KeyValueStore::Current()), error))
+                Fail(cmd, "Cannot write '" + cmd.text + "': " + error);
             return false;
+        }
         case K::Screenshot:
-            if (!Renderer::SaveScreenshot(cmd.text)) Fail(cmd, "cannot write the screenshot '" + cmd.text + "'");
+            // Only a regular file or a new one, like dump and store: nothing waits for a reader.
+            if (const std::string problem = ReplaceableFileProblem(cmd.text); !problem.empty())
+                Fail(cmd, "Cannot write the screenshot '" + cmd.text + "': " + problem);
+            else if (!Renderer::SaveScreenshot(cmd.text))
+                Fail(cmd, "Cannot write the screenshot '" + cmd.text + "'");
             return false;
     }
     return false;

@@ -1,7 +1,9 @@
 #include "platform/audio/Audio.h"
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -9,9 +11,9 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/WavFile.h"
+#include "platform/audio/WavWriter.h"
 #include "platform/core/Log.h"
 #include "platform/services/Application.h"
-#include "platform/services/AtomicFile.h"
 
 namespace platform {
 namespace {
@@ -23,7 +25,14 @@ struct State {
     AudioOutput output = AudioOutput::None;
     std::function<void()> loader;
     std::vector<std::function<void()>> frameListeners;
-    SoundBuffer recording;
+    SoundBuffer recording;  // File output without a file
+    // File output into a file: the open recording, gone once finished or failed.
+    std::unique_ptr<WavWriter> file;
+    std::string filePath;
+    bool recordingFailed = false;
+    std::uint64_t recordingLimit = WAV_MAX_DATA_BYTES;
+    std::vector<std::int16_t> frameSamples;  // one frame's mix on its way to the file
+    std::int64_t recordedFrames = 0;  // mixed since Start, in memory or into the file
     double seconds = 0;  // frame time summed since Start, in double so 1/60 steps do not drift
     bool focused = true, paused = false, focusListening = false;
     int soundCount = 0;
@@ -63,11 +72,25 @@ void Audio::SetSoundLoader(std::function<void()> loader) { S().loader = std::mov
 
 void Audio::AddFrameListener(std::function<void()> listener) { S().frameListeners.push_back(std::move(listener)); }
 
-AudioOutput Audio::Start(AudioOutput output) {
+AudioOutput Audio::Start(AudioOutput output, const std::string& recordingFile) {
     State& s = S();
     Shutdown();
     s.seconds = 0;
     s.recording = {};
+    s.recordedFrames = 0;
+    s.recordingFailed = false;
+    s.filePath.clear();
+    // The file is made before the sounds are rendered: a target that cannot take it fails at once.
+    if (output == AudioOutput::File && !recordingFile.empty()) {
+        auto file = std::make_unique<WavWriter>(s.recordingLimit);
+        std::string error;
+        if (!file->Open(recordingFile, error)) {
+            Debug::LogError("Cannot write the audio file '" + recordingFile + "': " + error);
+            return s.output = AudioOutput::None;
+        }
+        s.file = std::move(file);
+        s.filePath = recordingFile;
+    }
     if (!s.focusListening) {
         s.focusListening = true;
         Application::AddFocusListener([](bool hasFocus) {
@@ -106,6 +129,8 @@ void Audio::Shutdown() {
     State& s = S();
     if (s.output == AudioOutput::Device) CloseAudioDevice();
     s.output = AudioOutput::None;
+    s.file.reset();
+    s.frameSamples = {};
 }
 
 AudioOutput Audio::output() { return S().output; }
@@ -171,22 +196,55 @@ void Audio::Update(double seconds) {
     if (s.output != AudioOutput::File || !(seconds > 0)) return;
     s.seconds += seconds;
     const auto target = std::int64_t(std::llround(s.seconds * AudioFormat::SAMPLE_RATE));
-    const std::int64_t have = std::int64_t(s.recording.frames());
+    const std::int64_t have = s.recordedFrames;
     if (target <= have) return;
     const std::size_t frames = std::size_t(target - have);
-    s.recording.samples.resize(s.recording.samples.size() + frames * AudioFormat::CHANNELS);
-    std::lock_guard guard(s.lock);
-    s.mixer.Mix(s.recording.samples.data() + have * AudioFormat::CHANNELS, frames);
+    s.recordedFrames = target;
+    if (s.filePath.empty()) {
+        s.recording.samples.resize(s.recording.samples.size() + frames * AudioFormat::CHANNELS);
+        std::lock_guard guard(s.lock);
+        s.mixer.Mix(s.recording.samples.data() + have * AudioFormat::CHANNELS, frames);
+        return;
+    }
+    if (!s.file) return;  // the recording failed: nothing more is kept
+    s.frameSamples.resize(frames * AudioFormat::CHANNELS);
+    {
+        std::lock_guard guard(s.lock);
+        s.mixer.Mix(s.frameSamples.data(), frames);
+    }
+    std::string error;
+    if (s.file->Append(s.frameSamples.data(), s.frameSamples.size(), error)) return;
+    Debug::LogError("Cannot write the audio file '" + s.filePath + "': " + error);
+    s.file.reset();
+    s.recordingFailed = true;
 }
 
 const SoundBuffer& Audio::recording() { return S().recording; }
 
 bool Audio::WriteRecording(const std::string& path) {
+    const SoundBuffer& sound = S().recording;
+    WavWriter file;
     std::string error;
-    if (WriteFileAtomically(path, EncodeWav(S().recording), &error)) return true;
+    if (file.Open(path, error) && file.Append(sound.samples.data(), sound.samples.size(), error) && file.Finish(error))
+        return true;
     Debug::LogError("Cannot write the audio file '" + path + "': " + error);
     return false;
 }
+
+bool Audio::recordingFailed() { return S().recordingFailed; }
+
+bool Audio::FinishRecording() {
+    State& s = S();
+    assert((s.file || s.recordingFailed) && "FinishRecording without a recording into a file");
+    if (!s.file) return false;  // the failure was logged when it happened
+    std::string error;
+    const bool written = s.file->Finish(error);
+    s.file.reset();
+    if (!written) Debug::LogError("Cannot write the audio file '" + s.filePath + "': " + error);
+    return written;
+}
+
+void Audio::SetRecordingLimitForTests(std::uint64_t maxDataBytes) { S().recordingLimit = maxDataBytes; }
 
 nlohmann::json Audio::Describe() {
     State& s = S();
@@ -212,6 +270,12 @@ void Audio::Reset() {
     s.loader = nullptr;
     s.frameListeners.clear();
     s.recording = {};
+    s.file.reset();
+    s.filePath.clear();
+    s.recordingFailed = false;
+    s.recordingLimit = WAV_MAX_DATA_BYTES;
+    s.frameSamples = {};
+    s.recordedFrames = 0;
     s.seconds = 0;
     s.focused = true;
     s.paused = false;

@@ -7,7 +7,10 @@
 //     Without a usable device the run carries on as None, with a warning in the log.
 //   - File: a headless run with --audio-file. Each frame mixes exactly that frame's samples (the
 //     running total of frame time at 44.1 kHz, rounded), so the file is as long as the run and the
-//     same seed and script give the same bytes; WriteRecording writes it as WAV at the end.
+//     same seed and script give the same bytes. Started with a file, the samples go straight into
+//     it as they are mixed (WavWriter: memory stays flat however long the run) and
+//     FinishRecording puts it in place at the end; started without one (tests), they are kept in
+//     recording() and WriteRecording writes them.
 // Sounds are only rendered and registered when they will be heard or written: Start calls the
 // sound loader (the game's bank) for Device and File, never for None.
 //
@@ -19,6 +22,7 @@
 //     over 0.5 s. Effects are not touched (the game is paused in the background anyway).
 //   - Every public call may be made from the main thread at any time, before Start and after
 //     Shutdown too.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,8 +44,11 @@ public:
     // Called by every Update, before any mixing.
     static void AddFrameListener(std::function<void()> listener);
 
-    // Returns the output actually in use (Device falls back to None).
-    static AudioOutput Start(AudioOutput output);
+    // Returns the output actually in use (Device falls back to None). File with a `recordingFile`
+    // records into that file; one that cannot be made (a folder, a FIFO, a device, a missing
+    // folder) is logged as "Cannot write the audio file '...': why" and the output is None.
+    static AudioOutput Start(AudioOutput output, const std::string& recordingFile = {});
+    // Shutting down before FinishRecording drops the recording: its file is not written.
     static void Shutdown();
     static AudioOutput output();
 
@@ -60,10 +67,20 @@ public:
 
     static void Update(double seconds);
 
-    // File output: what has been mixed so far, and writing it (atomically) as WAV. False, with an
-    // error logged naming the file, when it cannot be written.
+    // File output without a file: what has been mixed so far, and writing it (atomically) as WAV.
+    // False, with an error logged naming the file, when it cannot be written.
     static const SoundBuffer& recording();
     static bool WriteRecording(const std::string& path);
+
+    // File output into a file. True once the recording's file has failed: a write failed (a full
+    // disk) or the sound would pass what a WAV file can hold. The error is logged when it happens,
+    // the file is dropped (the target untouched) and nothing more is recorded; the run should end.
+    static bool recordingFailed();
+    // Completes the file and renames it into place. False (logged) when it cannot be written or
+    // the recording failed before.
+    static bool FinishRecording();
+    // Tests: the longest recording a file may take, in bytes of samples (default: a WAV's most).
+    static void SetRecordingLimitForTests(std::uint64_t maxDataBytes);
 
     // {"output", "music", "musicEnabled", "effectsEnabled", "seconds" (mixed so far),
     //  "played": {name: count}, "dropped": {name: count}}

@@ -24,12 +24,11 @@ std::uint16_t Get16(std::string_view s, std::size_t at) {
 
 }  // namespace
 
-std::string EncodeWav(const SoundBuffer& sound) {
-    const auto dataBytes = std::uint32_t(sound.samples.size() * 2);
+std::string WavHeader(std::uint32_t dataBytes) {
     const std::uint32_t rate = AudioFormat::SAMPLE_RATE;
     const std::uint16_t channels = AudioFormat::CHANNELS, bits = 16;
     std::string s;
-    s.reserve(44 + dataBytes);
+    s.reserve(WAV_HEADER_BYTES);
     s += "RIFF";
     Put32(s, 36 + dataBytes);
     s += "WAVEfmt ";
@@ -42,7 +41,17 @@ std::string EncodeWav(const SoundBuffer& sound) {
     Put16(s, bits);
     s += "data";
     Put32(s, dataBytes);
-    for (std::int16_t v : sound.samples) Put16(s, std::uint16_t(v));
+    return s;
+}
+
+void AppendWavSamples(std::string& out, const std::int16_t* samples, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Put16(out, std::uint16_t(samples[i]));
+}
+
+std::string EncodeWav(const SoundBuffer& sound) {
+    std::string s = WavHeader(std::uint32_t(sound.samples.size() * 2));
+    s.reserve(WAV_HEADER_BYTES + sound.samples.size() * 2);
+    AppendWavSamples(s, sound.samples.data(), sound.samples.size());
     return s;
 }
 

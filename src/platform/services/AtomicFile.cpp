@@ -28,14 +28,30 @@ std::string WriteAll(int fd, std::string_view data) {
     return {};
 }
 
+std::string WriteAllAt(int fd, std::uint64_t offset, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::pwrite(fd, data.data(), data.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) return fmt::format("short write ({} bytes not written)", data.size());
+        data.remove_prefix(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return {};
+}
+
 bool Fail(std::string* error, const fs::path& path, std::string_view step, std::string_view reason) {
     if (error) *error = fmt::format("\"{}\": {} failed: {}", path.string(), step, reason);
     return false;
 }
 
+// Opened without waiting: a FIFO with no reader would otherwise hold the game until one comes.
 bool WriteThrough(const fs::path& path, std::string_view bytes, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0 && errno == ENXIO) return Fail(error, path, "open", "nothing reads from it");
     if (fd < 0) return Fail(error, path, "open", std::strerror(errno));
+    // Once open, a reader is there: its pace is waited for like a disk's.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::string failed = WriteAll(fd, bytes);
     if (::close(fd) != 0 && failed.empty()) failed = std::strerror(errno);
     return failed.empty() || Fail(error, path, "write", failed);
@@ -43,51 +59,101 @@ bool WriteThrough(const fs::path& path, std::string_view bytes, std::string* err
 
 }  // namespace
 
+std::string ReplaceableFileProblem(const fs::path& path) {
+    std::error_code ec;
+    const char* what = nullptr;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::directory: what = "a folder"; break;
+        case fs::file_type::fifo: what = "a FIFO"; break;
+        case fs::file_type::character: what = "a device"; break;
+        case fs::file_type::block: what = "a block device"; break;
+        case fs::file_type::socket: what = "a socket"; break;
+        case fs::file_type::unknown: what = "not a file"; break;
+        default: return {};  // absent, regular, or unreadable: the write itself tells
+    }
+    return fmt::format("it is {}, not a regular file", what);
+}
+
+bool AtomicFileWriter::Failed(std::string& error, std::string_view step, std::string_view reason) {
+    Fail(&error, _target, step, reason);
+    Discard();
+    return false;
+}
+
+bool AtomicFileWriter::Open(const fs::path& target, std::string& error) {
+    Discard();
+    _target = target;
+    if (const std::string problem = ReplaceableFileProblem(target); !problem.empty()) {
+        error = fmt::format("\"{}\": {}", target.string(), problem);
+        return false;
+    }
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec)) && fs::is_regular_file(target, ec)) {
+        _target = fs::canonical(target, ec);
+        if (ec) {
+            _target = target;
+            return Failed(error, "resolve", ec.message());
+        }
+    }
+    std::string pattern = _target.string() + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    _fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (_fd < 0) return Failed(error, "create a temporary file", std::strerror(errno));
+    _temporary = name.data();
+    return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes, std::string& error) {
+    if (_fd < 0) return Fail(&error, _target, "write", "the file is not open");
+    const std::string failed = WriteAll(_fd, bytes);
+    return failed.empty() || Failed(error, "write", failed);
+}
+
+bool AtomicFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes, std::string& error) {
+    if (_fd < 0) return Fail(&error, _target, "write", "the file is not open");
+    const std::string failed = WriteAllAt(_fd, offset, bytes);
+    return failed.empty() || Failed(error, "write", failed);
+}
+
+bool AtomicFileWriter::Commit(std::string& error) {
+    if (_fd < 0) return Fail(&error, _target, "write", "the file is not open");
+    if (::fsync(_fd) != 0) return Failed(error, "fsync", std::strerror(errno));
+    const int fd = _fd;
+    _fd = -1;
+    if (::close(fd) != 0) return Failed(error, "close", std::strerror(errno));
+    if (std::rename(_temporary.c_str(), _target.c_str()) != 0) return Failed(error, "rename", std::strerror(errno));
+    _temporary.clear();
+    // The rename itself is durable only once the folder's entry is on disk. Some file systems
+    // cannot flush a folder (EINVAL): the contents are in place, so that is no failure.
+    const fs::path folder = _target.has_parent_path() ? _target.parent_path() : fs::path(".");
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        const bool synced = ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS;
+        const int syncError = errno;
+        ::close(dir);
+        if (!synced) return Fail(&error, folder, "fsync of the folder", std::strerror(syncError));
+    }
+    return true;
+}
+
+void AtomicFileWriter::Discard() {
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
+    if (!_temporary.empty()) ::unlink(_temporary.c_str());
+    _temporary.clear();
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::directory) return Fail(error, path, "write", "it is a folder");
     if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular && !ec)
         return WriteThrough(path, bytes, error);
-    fs::path target = path;
-    if (status.type() == fs::file_type::regular && fs::is_symlink(fs::symlink_status(path, ec))) {
-        target = fs::canonical(path, ec);
-        if (ec) return Fail(error, path, "resolve", ec.message());
-    }
-
-    std::string pattern = target.string() + ".tmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(error, target, "create a temporary file", std::strerror(errno));
-    std::string step = "write";
-    std::string failed = WriteAll(fd, bytes);
-    if (failed.empty() && ::fsync(fd) != 0) {
-        step = "fsync";
-        failed = std::strerror(errno);
-    }
-    if (::close(fd) != 0 && failed.empty()) {
-        step = "close";
-        failed = std::strerror(errno);
-    }
-    if (failed.empty() && std::rename(name.data(), target.c_str()) != 0) {
-        step = "rename";
-        failed = std::strerror(errno);
-    }
-    if (!failed.empty()) {
-        ::unlink(name.data());
-        return Fail(error, target, step, failed);
-    }
-    // The rename itself is durable only once the folder's entry is on disk. Some file systems
-    // cannot flush a folder (EINVAL): the contents are in place, so that is no failure.
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        const bool synced = ::fsync(dir) == 0 || errno == EINVAL || errno == EROFS;
-        const int syncError = errno;
-        ::close(dir);
-        if (!synced) return Fail(error, folder, "fsync of the folder", std::strerror(syncError));
-    }
-    return true;
+    AtomicFileWriter file;
+    std::string reason;
+    if (file.Open(path, reason) && file.Write(bytes, reason) && file.Commit(reason)) return true;
+    if (error) *error = std::move(reason);
+    return false;
 }
 
 }  // namespace platform

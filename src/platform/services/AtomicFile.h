@@ -8,8 +8,12 @@
 // - absent or a regular file: replaced atomically as above (a symbolic link to a regular file
 //   replaces the file it points to, and the link stays);
 // - a device, pipe or socket (/dev/stdout, /dev/full, a FIFO): written straight through, since
-//   there is nothing to replace; the write and close are still checked;
+//   there is nothing to replace; the write and close are still checked. A FIFO that nobody reads
+//   fails at once instead of waiting for a reader;
 // - a folder: an error, nothing written.
+// Outputs that must be files (the headless run's dumps, screenshots and recordings) ask
+// ReplaceableFileProblem first and refuse anything else.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,11 +26,40 @@ namespace platform {
 // commands, the reminders file and anything else the game writes whole.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error);
 
-struct AtomicFile {
-    // The same, for callers that keep the reason.
-    static bool Write(const std::filesystem::path& file, std::string_view contents, std::string& error) {
-        return WriteFileAtomically(file, contents, &error);
-    }
+// Empty when `path` can be replaced by a new file: nothing is there yet (or what stands in the
+// way is only found by writing), or a regular file or a link to one. Otherwise what is there,
+// for a message: "it is a FIFO, not a regular file", "it is a folder, not a regular file", ...
+std::string ReplaceableFileProblem(const std::filesystem::path& path);
+
+// A file written in pieces and put in place at the end, for what is too long to hold in memory
+// (a recording): the bytes go to a temporary file beside the target, and Commit() flushes it,
+// renames it over the target and flushes the folder. Until then the target is untouched; a
+// writer closed or destroyed without a successful Commit() removes its temporary file.
+// Every call returns false with the reason in `error` (naming the file and the step) on failure;
+// after a failure the writer is closed.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter() { Discard(); }
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Only an absent or regular target (or a link to one) is taken: see ReplaceableFileProblem.
+    bool Open(const std::filesystem::path& target, std::string& error);
+    bool Write(std::string_view bytes, std::string& error);
+    // Overwrites bytes already written, from `offset` (a header filled in at the end).
+    bool WriteAt(std::uint64_t offset, std::string_view bytes, std::string& error);
+    bool Commit(std::string& error);
+    // Closes and removes the temporary file; the target stays as it was.
+    void Discard();
+    bool isOpen() const { return _fd >= 0; }
+
+private:
+    bool Failed(std::string& error, std::string_view step, std::string_view reason);
+
+    std::filesystem::path _target;
+    std::string _temporary;
+    int _fd = -1;
 };
 
 }  // namespace platform

@@ -120,8 +120,12 @@ TEST(CommandLineParse, ValuesAndErrors) {
         {"--window", "100"},               {"--window", "10x10"},       {"--bogus"},
         {"--at", "3"},                     {"--script", "s.txt"},       {"reminders", "--now"},
         {"--data-dir", ""},                {"reminders", "--data-dir", ""},
+        // Longer than a WAV file's 32-bit sizes can hold (6 h 45 min 47 s).
+        {"--headless", "--seconds", "24348", "--audio-file", "x.wav"},
     };
     for (auto& args : bad) EXPECT_THROW(ParseCommandLine(args), CommandLineError) << args[0];
+    EXPECT_DOUBLE_EQ(*ParseCommandLine({"--headless", "--seconds", "24347", "--audio-file", "x.wav"}).seconds, 24347);
+    EXPECT_DOUBLE_EQ(*ParseCommandLine({"--headless", "--seconds", "1e7"}).seconds, 1e7) << "unrecorded runs may be longer";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The audio service: the three outputs (silent, file), the recording's length in step with frame
-// time, the focus fade through Application's listeners, the WAV form and a failed write.
+// time, the focus fade through Application's listeners, the WAV form and a failed write; a
+// recording made straight into its file, and one that grows past what a WAV file can hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/WavFile.h"
+#include "platform/audio/WavWriter.h"
 #include "platform/core/Log.h"
 #include "platform/services/Application.h"
 
@@ -29,6 +32,10 @@ class AudioService : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Application::ClearListeners();
+        Fresh();
+    }
+    // A fresh audio service with the test's sound bank.
+    void Fresh() {
         Audio::Reset();
         Audio::SetSoundLoader([this] {
             ++loads;
@@ -120,6 +127,128 @@ TEST_F(AudioService, TheRecordingIsWrittenAsWavAndABadPathIsAnError) {
     platform::LogCapture log;
     EXPECT_FALSE(Audio::WriteRecording("/nonexistent-folder/x.wav"));
     EXPECT_TRUE(log.ContainsText("Cannot write the audio file '/nonexistent-folder/x.wav'"));
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+// Names in `folder` that start with `prefix`: a recording's temporary file sits beside its target.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class AudioFolder : public AudioService {
+protected:
+    void SetUp() override {
+        AudioService::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("cartguard-wav-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        AudioService::TearDown();
+    }
+    std::filesystem::path folder;
+};
+
+// The file grows while the run goes on and takes its place only at the end, with the bytes an
+// in-memory recording of the same run gives.
+TEST_F(AudioFolder, ARecordingGoesStraightIntoItsFile) {
+    const auto path = folder / "run.wav";
+    std::ofstream(path) << "the last run";
+    const auto play = [] {
+        Audio::PlayMusic("theme", 0.5);
+        for (int i = 0; i < 240; ++i) {
+            if (i % 50 == 7) Audio::PlayEffect("shot");
+            Audio::Update(1.0 / 60.0);
+        }
+    };
+    ASSERT_EQ(Audio::Start(AudioOutput::File, path.string()), AudioOutput::File);
+    play();
+    const auto temporary = NamesStartingWith(folder, "run.wav.tmp-");
+    ASSERT_EQ(temporary.size(), 1u);
+    EXPECT_GT(std::filesystem::file_size(folder / temporary[0]), 256u * 1024u) << "written as it is mixed";
+    EXPECT_EQ(ReadAll(path), "the last run") << "the old file stays until the recording is complete";
+    EXPECT_EQ(Audio::recording().frames(), 0u) << "nothing is kept in memory";
+    ASSERT_TRUE(Audio::FinishRecording());
+    EXPECT_EQ(NamesStartingWith(folder, "run.wav"), std::vector<std::string>{"run.wav"});
+    const std::string streamed = ReadAll(path);
+
+    Fresh();
+    Audio::Start(AudioOutput::File);
+    play();
+    EXPECT_EQ(Audio::recording().frames(), 4u * 44100u);
+    EXPECT_TRUE(streamed == platform::EncodeWav(Audio::recording())) << "the same bytes as the whole recording's";
+}
+
+TEST_F(AudioFolder, ARecordingLongerThanTheFileCanHoldStopsWithAnError) {
+    Audio::SetRecordingLimitForTests(4 * 44100);  // one second
+    const auto path = folder / "long.wav";
+    ASSERT_EQ(Audio::Start(AudioOutput::File, path.string()), AudioOutput::File);
+    Audio::PlayMusic("theme", 0.0);
+    for (int i = 0; i < 60; ++i) Audio::Update(1.0 / 60.0);
+    EXPECT_FALSE(Audio::recordingFailed()) << "exactly full";
+    platform::LogCapture log;
+    Audio::Update(1.0 / 60.0);
+    EXPECT_TRUE(Audio::recordingFailed());
+    EXPECT_TRUE(log.ContainsText("Cannot write the audio file '" + path.string() +
+                                 "': the recording is longer than a WAV file can hold"))
+        << (log.entries().empty() ? "" : log.entries().back().message);
+    EXPECT_TRUE(NamesStartingWith(folder, "long.wav").empty()) << "no file with a wrong header, no leftovers";
+    EXPECT_FALSE(Audio::FinishRecording());
+
+    // A target that cannot take a file is refused before anything is mixed.
+    std::filesystem::create_directory(folder / "a-folder");
+    EXPECT_EQ(Audio::Start(AudioOutput::File, (folder / "a-folder").string()), AudioOutput::None);
+    EXPECT_TRUE(log.ContainsText("it is a folder, not a regular file"));
+    EXPECT_EQ(loads, 1) << "the sounds are not rendered for a file that cannot be made";
+}
+
+TEST(WavWriter, WritesEncodeWavsBytesInAnyPiecesAndNothingPastItsLimit) {
+    const auto folder = std::filesystem::temp_directory_path() / ("cartguard-wavwriter-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    SoundBuffer sound;
+    for (int i = 0; i < 300000; ++i) sound.samples.push_back(std::int16_t(i * 7919));
+    struct Case {
+        std::uint64_t limit;
+        bool fits;
+    };
+    for (const Case c : {Case{platform::WAV_MAX_DATA_BYTES, true}, Case{600000, true}, Case{599996, false}}) {
+        SCOPED_TRACE(c.limit);
+        const auto path = folder / "out.wav";
+        std::ofstream(path) << "old";
+        platform::WavWriter writer(c.limit);
+        std::string error;
+        ASSERT_TRUE(writer.Open(path, error)) << error;
+        bool appended = true;
+        for (std::size_t at = 0, piece = 2; at < sound.samples.size() && appended; at += piece, piece = piece * 3 % 9998 + 2)
+            appended = writer.Append(sound.samples.data() + at, std::min(piece, sound.samples.size() - at), error);
+        EXPECT_EQ(appended, c.fits) << error;
+        const std::string appendError = error;
+        EXPECT_EQ(writer.Finish(error), c.fits) << error;
+        if (c.fits) {
+            EXPECT_TRUE(ReadAll(path) == platform::EncodeWav(sound));
+        } else {
+            EXPECT_NE(appendError.find("longer than a WAV file can hold"), std::string::npos) << appendError;
+            EXPECT_EQ(ReadAll(path), "old");
+        }
+        EXPECT_EQ(NamesStartingWith(folder, "out.wav"), std::vector<std::string>{"out.wav"});
+    }
+    std::filesystem::remove_all(folder);
+    // The longest file's sizes still fit their 32 bits.
+    const std::string header = platform::WavHeader(std::uint32_t(platform::WAV_MAX_DATA_BYTES));
+    std::uint32_t riff = 0;
+    std::memcpy(&riff, header.data() + 4, 4);
+    EXPECT_EQ(std::uint64_t(riff), platform::WAV_MAX_DATA_BYTES + 36);
 }
 
 TEST(WavFile, HeaderFieldsAndRoundTrip) {

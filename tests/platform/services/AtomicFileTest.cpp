@@ -1,7 +1,11 @@
 // Writing a whole file: the contents are replaced or the failure is reported, with the old
 // contents untouched and nothing left behind. Failures are real ones: /dev/full (every write
 // fails with ENOSPC), a folder where the file belongs, a folder that does not exist.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -61,6 +65,38 @@ TEST(ServicesAtomicFile, EveryFailureIsReportedAndChangesNothing) {
     EXPECT_TRUE(fs::is_empty(folder / "a-folder"));
     EXPECT_EQ(folder.NamesStartingWith(""), (std::vector<std::string>{"a-folder", "old.json"}));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A FIFO is written through to whoever reads it; one that nobody reads fails at once instead of
+// holding the game until a reader comes (the write runs in a child that a hang would not outlive).
+TEST(ServicesAtomicFile, AFifoIsWrittenToItsReaderAndWithoutOneFailsAtOnce) {
+    TempFolder folder;
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(platform::ReplaceableFileProblem(fifo), "it is a FIFO, not a regular file");
+    EXPECT_EQ(platform::ReplaceableFileProblem(folder / "absent"), "");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(10);
+        std::string error;
+        const bool written = platform::WriteFileAtomically(fifo, "nobody hears", &error);
+        _exit(!written && error.find("nothing reads from it") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string error;
+    EXPECT_TRUE(platform::WriteFileAtomically(fifo, "heard", &error)) << error;
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 5);
+    EXPECT_EQ(std::string(got), "heard");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 }  // namespace

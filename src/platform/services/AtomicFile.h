@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,12 @@ namespace platform {
 // untouched and no temporary file is left behind. For the dump, store-export and screenshot
 // commands, the reminders file and anything else the game writes whole.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error);
+
+// Removes the temporary files that runs killed in the middle of writing `path` left beside it:
+// regular files in its folder named "<name>.tmp-" and six letters or digits, nothing else (not a
+// link, a folder or any other name). Only for a caller that knows nobody is writing `path` now
+// (it holds the file's lock). Returns the names removed.
+std::vector<std::filesystem::path> RemoveLeftoverTemporaryFiles(const std::filesystem::path& path);
 
 struct AtomicFile {
     // The same, for callers that keep the reason.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,10 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// mkostemp's pattern: "<target>.tmp-" and six letters or digits.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
 
 // Empty on success, else the reason. A write that makes no progress without an error (a
 // device that takes nothing) is a short write, not a success.
@@ -95,7 +100,7 @@ bool AtomicFileWriter::Open(const fs::path& target, std::string& error) {
             return Failed(error, "resolve", ec.message());
         }
     }
-    std::string pattern = _target.string() + ".tmp-XXXXXX";
+    std::string pattern = _target.string() + std::string(kTemporarySuffix) + std::string(kTemporaryLetters, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     _fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -154,6 +159,24 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
     if (file.Open(path, reason) && file.Write(bytes, reason) && file.Commit(reason)) return true;
     if (error) *error = std::move(reason);
     return false;
+}
+
+std::vector<fs::path> RemoveLeftoverTemporaryFiles(const fs::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kTemporarySuffix);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::vector<fs::path> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+            continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (fs::remove(it->path(), kind)) removed.push_back(it->path());
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -61,5 +62,11 @@ private:
     std::string _temporary;
     int _fd = -1;
 };
+
+// Removes the temporary files that runs killed in the middle of writing `path` left beside it:
+// regular files in its folder named "<name>.tmp-" and six letters or digits, nothing else (not a
+// link, a folder or any other name). Only for a caller that knows nobody is writing `path` now
+// (it holds the file's lock). Returns the names removed.
+std::vector<std::filesystem::path> RemoveLeftoverTemporaryFiles(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -1,21 +1,18 @@
 #include "platform/services/DesktopNotifications.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataDirectory.h"
+#include "platform/services/FileLock.h"
+#include "platform/services/SmallFile.h"
 #include "platform/store/CorruptFile.h"
 
 namespace platform {
@@ -118,19 +115,58 @@ Schedule Parse(const std::string& text) {
     return s;
 }
 
-Schedule Load(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};  // no schedule yet
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+// What a batch found at the file's path: the schedule, or nothing usable (the batch then goes on
+// without the file, and `problem` says why).
+struct Loaded {
+    Schedule schedule;
+    std::string problem;
+};
+
+std::string MovedAside(const std::optional<fs::path>& aside) {
+    return aside ? fmt::format("moved it to \"{}\"", aside->string()) : std::string("it could not be moved aside");
+}
+
+// Something that is no schedule at all stands in the way: moved aside when it can be, else left
+// where it is and not used (writing through a pipe would wait for a reader).
+Loaded SetAside(const fs::path& file, const std::string& what) {
+    const auto aside = CorruptFile::MoveAside(file);
+    if (aside) {
+        Debug::LogError(fmt::format("Notification schedule \"{}\" {}; {}; starting an empty schedule", file.string(),
+                                    what, MovedAside(aside)));
+        return {};
+    }
+    Debug::LogError(fmt::format("Notification schedule \"{}\" {}; {}, so the reminders are not changed this run",
+                                file.string(), what, MovedAside(aside)));
+    return {{}, fmt::format("\"{}\" {} and could not be moved aside", file.string(), what)};
+}
+
+Loaded Load(const fs::path& file) {
+    const SmallFileRead read = ReadSmallFile(file, DesktopNotifications::kMaxFileBytes);
+    switch (read.outcome) {
+        case SmallFileRead::Outcome::Absent:
+            return {};  // no schedule yet
+        case SmallFileRead::Outcome::NotRegular:
+            return SetAside(file, fmt::format("is {}, not a file", read.reason));
+        case SmallFileRead::Outcome::TooLarge:
+            return SetAside(file, fmt::format("is too large ({} bytes; a schedule has at most {})", read.size,
+                                              DesktopNotifications::kMaxFileBytes));
+        case SmallFileRead::Outcome::Unreadable: {
+            // Kept as it is: the player's reminders may be in it once it can be read again.
+            const std::string problem = fmt::format("\"{}\" cannot be read ({})", file.string(), read.reason);
+            Debug::LogError(fmt::format("Notification schedule {}; it is left as it is and the reminders are not "
+                                        "changed this run",
+                                        problem));
+            return {{}, problem};
+        }
+        case SmallFileRead::Outcome::Read:
+            break;
+    }
     try {
-        return Parse(buffer.str());
+        return {Parse(read.contents), {}};
     } catch (const std::exception& e) {
         const auto aside = CorruptFile::MoveAside(file);
         Debug::LogError(fmt::format("Notification schedule \"{}\" is damaged ({}); {}; starting an empty schedule",
-                                    file.string(), e.what(),
-                                    aside ? fmt::format("moved it to \"{}\"", aside->string())
-                                          : std::string("it could not be moved aside")));
+                                    file.string(), e.what(), MovedAside(aside)));
         return {};
     }
 }
@@ -172,7 +208,8 @@ bool Save(const fs::path& file, const Schedule& s) {
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(fs::path file) : _file(std::move(file)) {}
+DesktopNotifications::DesktopNotifications(fs::path file, std::chrono::milliseconds lockWait)
+    : _file(std::move(file)), _lockWait(lockWait) {}
 
 DesktopNotifications::~DesktopNotifications() {
     if (_batchDepth > 0) {
@@ -188,33 +225,57 @@ fs::path DesktopNotifications::DefaultFile() { return DataDirectory::Get() / "no
 // The lock on "<file>.lock" is held from the first call of a batch to its end, so the reminders
 // command never changes the file between this batch's read and its write. Exclusive even for
 // reads, since a read may move a damaged file aside. Best effort: without the lock file (a
-// read-only folder) the batch still runs.
+// read-only folder) the batch still runs. A lock that stays busy for the whole wait leaves the
+// file alone for this batch.
 void DesktopNotifications::BeginBatch() {
     if (_batchDepth++ > 0) return;
-    _lockFd = ::open((_file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_lockFd >= 0)
-        while (::flock(_lockFd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+    _problem.clear();
+    _withoutFile = false;
+    _lock = std::make_unique<FileLock>(_file.string() + ".lock", _lockWait);
+    if (_lock->state() == FileLock::State::Busy) {
+        _withoutFile = true;
+        _problem = fmt::format("\"{}\" is locked by another run of the game", _file.string());
+        Debug::LogWarning(fmt::format("Notification schedule {} (waited {} ms); the reminders are not changed this run",
+                                      _problem, _lockWait.count()));
+        return;
+    }
+    // A write in progress holds the lock: with it held, any temporary file is a killed run's.
+    if (_lock->state() == FileLock::State::Held && !_leftoversChecked) {
+        _leftoversChecked = true;
+        if (const auto removed = RemoveLeftoverTemporaryFiles(_file); !removed.empty())
+            Debug::Log(fmt::format("Removed {} leftover temporary file{} of the notification schedule \"{}\"",
+                                   removed.size(), removed.size() == 1 ? "" : "s", _file.string()));
+    }
 }
 
 bool DesktopNotifications::EndBatch() {
     if (_batchDepth == 0 || --_batchDepth > 0) return true;
     bool saved = true;
-    if (_cache && _changed) {
+    if (_changed && _withoutFile) {
+        saved = false;  // the reason is in the log already
+    } else if (_cache && _changed) {
         ++_fileWrites;
         saved = Save(_file, *_cache);
     }
     _cache.reset();
     _changed = false;
-    if (_lockFd >= 0) ::close(_lockFd);
-    _lockFd = -1;
+    _lock.reset();
     return saved;
 }
 
 DesktopNotifications::Schedule& DesktopNotifications::Read() {
     if (!_cache) {
-        ++_fileReads;
-        _cache = std::make_unique<Schedule>(Load(_file));
+        if (_withoutFile) {
+            _cache = std::make_unique<Schedule>();
+        } else {
+            ++_fileReads;
+            Loaded loaded = Load(_file);
+            _cache = std::make_unique<Schedule>(std::move(loaded.schedule));
+            if (!loaded.problem.empty()) {
+                _withoutFile = true;
+                _problem = std::move(loaded.problem);
+            }
+        }
     }
     return *_cache;
 }
@@ -263,10 +324,11 @@ std::vector<ScheduledNotification> DesktopNotifications::Pending() {
     return pending;
 }
 
-void DesktopNotifications::Remove(const std::vector<int>& ids) {
-    NotificationBatch batch(*this);
+bool DesktopNotifications::Remove(const std::vector<int>& ids) {
+    BeginBatch();
     std::erase_if(Read().pending, [&](const auto& n) { return std::find(ids.begin(), ids.end(), n.id) != ids.end(); });
     _changed = true;
+    return EndBatch();
 }
 
 std::unique_ptr<LocalNotifications> MakeDesktopNotifications() {

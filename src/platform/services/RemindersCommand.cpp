@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/services/Application.h"
+#include "platform/services/ReminderText.h"
 #include "platform/services/Subprocess.h"
 
 namespace platform {
@@ -20,24 +21,22 @@ std::string LocalTime(NotificationTime t) {
     return text;
 }
 
-// Titles and texts are data: control characters (escape sequences, line breaks) print as spaces.
-std::string Printable(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    return out;
-}
-
 }  // namespace
 
 bool PostWithNotifySend(const ScheduledNotification& n) {
-    // "--" ends the options: a title starting with "-" is still a title.
-    return Subprocess::Run({"notify-send", "--app-name=" + Application::productName(), "--", n.title, n.text}) == 0;
+    // Each argument reaches notify-send as it is (no shell), and "--" ends the options: a title
+    // starting with "-" is still a title. The summary is plain text; the body is read as markup.
+    return Subprocess::Run({"notify-send", "--app-name=" + Application::productName(), "--", TerminalText(n.title),
+                            NotificationBodyText(n.text)}) == 0;
 }
 
 int RunRemindersCommand(DesktopNotifications& schedule, bool deliver, std::ostream& out, const ReminderPoster& post,
                         NotificationTime now) {
     const std::vector<ScheduledNotification> pending = schedule.Pending();
+    if (!schedule.problem().empty()) {
+        out << "The reminders cannot be used now: " << schedule.problem() << ".\n";
+        return 1;
+    }
     if (pending.empty()) {
         out << "No reminders pending.\n";
         return 0;
@@ -45,7 +44,7 @@ int RunRemindersCommand(DesktopNotifications& schedule, bool deliver, std::ostre
     out << fmt::format("{} reminder{} pending:\n", pending.size(), pending.size() == 1 ? "" : "s");
     for (const auto& n : pending)
         out << fmt::format("  {}{}  {}  {}\n", LocalTime(n.fireTime), n.fireTime <= now ? " (due)" : "",
-                           Printable(n.title), Printable(n.text));
+                           TerminalText(n.title), TerminalText(n.text));
     if (!deliver) return 0;
 
     std::vector<int> delivered;
@@ -54,15 +53,20 @@ int RunRemindersCommand(DesktopNotifications& schedule, bool deliver, std::ostre
         if (n.fireTime > now) break;  // pending is in fire-time order
         if (post(n)) {
             delivered.push_back(n.id);
-            out << fmt::format("Delivered: {}  {}\n", LocalTime(n.fireTime), Printable(n.title));
+            out << fmt::format("Delivered: {}  {}\n", LocalTime(n.fireTime), TerminalText(n.title));
         } else {
             ++failures;
             out << fmt::format("Could not deliver \"{}\" (notify-send failed: is a desktop notification service "
                                "running?); it stays pending.\n",
-                               Printable(n.title));
+                               TerminalText(n.title));
         }
     }
-    if (!delivered.empty()) schedule.Remove(delivered);
+    if (!delivered.empty() && !schedule.Remove(delivered)) {
+        // They would be posted again by the next run.
+        out << "The delivered reminders could not be taken off the schedule"
+            << (schedule.problem().empty() ? std::string() : ": " + schedule.problem()) << ".\n";
+        return 1;
+    }
     if (delivered.empty() && failures == 0) out << "None is due yet.\n";
     return failures == 0 ? 0 : 1;
 }

@@ -66,7 +66,10 @@ const fs::path& DataDirectory::Get() {
 std::string DataDirectory::Prepare(const fs::path& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (fs::is_directory(dir)) return {};
+    // A folder that cannot even be looked at (a parent without search permission) is reported, not thrown.
+    std::error_code seen;
+    if (fs::is_directory(dir, seen)) return {};
+    if (seen) return seen.message();
     return ec ? ec.message() : "not a folder";
 }
 

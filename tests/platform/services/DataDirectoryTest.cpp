@@ -1,5 +1,10 @@
 // Where the game's files go: the XDG rule, the home fallback, and the folder made on first use.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/services/DataDirectory.h"
 #include "platform/store/TempFolder.h"
@@ -34,6 +39,33 @@ TEST(ServicesDataDirectory, ASetFolderIsCreatedOnFirstGet) {
     EXPECT_EQ(DataDirectory::Get(), dir);
     EXPECT_TRUE(std::filesystem::is_directory(dir));
     DataDirectory::Reset();
+}
+
+// A folder behind a parent that cannot be searched is a reason, never a thrown error. Run as an
+// ordinary user, since root searches every folder.
+TEST(ServicesDataDirectory, AFolderThatCannotBeReachedIsReportedNotThrown) {
+    store_testing::TempFolder folder;
+    const auto locked = folder / "locked";
+    std::filesystem::create_directories(locked / "data");
+    ::chmod(folder.path().c_str(), 0755);
+    ::chmod(locked.c_str(), 0700);
+    ::chown(locked.c_str(), 0, 0);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        try {
+            const bool reported = !DataDirectory::Prepare(locked / "data").empty();
+            ::_exit(reported ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    ::chmod(locked.c_str(), 0755);
 }
 
 }  // namespace

@@ -13,9 +13,10 @@ ARGS       ?=
 bootstrap:
 	@scripts/bootstrap
 
+# Only the game: the tests and benchmarks are built by their own targets.
 build: bootstrap
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target cartguard
 
 build-test: bootstrap
 	@[ -f $(TEST_BUILD)/CMakeCache.txt ] || cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARTGUARD_SANITIZE=ON
@@ -42,6 +43,7 @@ smoke: bootstrap
 	scripts/smoke $(CI_BUILD)/cartguard
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target cartguard_bench
 	$(BUILD)/cartguard_bench
 
 clean:

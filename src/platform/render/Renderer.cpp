@@ -204,9 +204,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     if (_onDemand && !_drawing)
         Debug::LogWarning("Renderer: screenshot '" + path + "' of a frame that was not drawn (RequestFrame first)");
     if (!ReadPixels(rgba, w, h)) return false;
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // Into an existing folder only, like every other output: a missing one is a path that cannot be written.
     std::string png;
     std::string error = "cannot encode the picture";
     if (EncodePng(rgba, w, h, png) && WriteFileAtomically(path, png, &error)) return true;

@@ -25,7 +25,6 @@ struct Output {
     const char* name;
     // The command line for an output into `target`; the script and the data folder go in `dir`.
     std::vector<std::string> (*args)(const std::string& target, const fs::path& dir);
-    bool createsFolders;  // the screenshot writer makes its folder when it is missing
     bool fromScript;      // a script command: the message names its line
 };
 
@@ -43,23 +42,23 @@ std::vector<std::string> WithScript(const std::string& line, const fs::path& dir
 }
 
 const Output kOutputs[] = {
-    {"dump", [](const std::string& t, const fs::path& d) { return WithScript("dump " + t, d); }, false, true},
-    {"store", [](const std::string& t, const fs::path& d) { return WithScript("store " + t, d); }, false, true},
-    {"screenshot", [](const std::string& t, const fs::path& d) { return WithScript("screenshot " + t, d); }, true, true},
+    {"dump", [](const std::string& t, const fs::path& d) { return WithScript("dump " + t, d); }, true},
+    {"store", [](const std::string& t, const fs::path& d) { return WithScript("store " + t, d); }, true},
+    {"screenshot", [](const std::string& t, const fs::path& d) { return WithScript("screenshot " + t, d); }, true},
     {"screenshotOption",
      [](const std::string& t, const fs::path& d) {
          auto args = Base(d);
          args.insert(args.end(), {"--screenshot", t, "--at", "0.1"});
          return args;
      },
-     true, false},
+     false},
     {"audioFile",
      [](const std::string& t, const fs::path& d) {
          auto args = Base(d);
          args.insert(args.end(), {"--seconds", "0.5", "--audio-file", t});
          return args;
      },
-     false, false},
+     false},
 };
 
 std::string Lower(std::string s) {
@@ -112,7 +111,7 @@ TEST_P(OutputTargets, OnlyARegularFileOrANewOneIsWritten) {
         {"/dev/full", "it is a device"},
         {dir / "folder", "it is a folder"},
         {socket, "it is a socket"},
-        {dir / "missing" / "out", output.createsFolders ? "" : "No such file or directory"},
+        {dir / "missing" / "out", "No such file or directory"},
         {dir / "a-file" / "out", "Not a directory"},
         {dir / "old.out", ""},
     };

@@ -11,9 +11,11 @@
 //   unsupported header (page size, format versions, payload fractions, schema format, encoding),
 //   damaged pages, other programs' objects (tables, views, triggers, indexes), or a table
 //   "entries" of another shape (columns, types, NOT NULL, defaults, primary key, collation,
-//   WITHOUT ROWID, checks, foreign keys). It is moved aside with its -wal, -shm and -journal
-//   (CorruptFile: renamed, never deleted), an error naming the reason is logged, and a fresh save
-//   starts in its place.
+//   WITHOUT ROWID, checks, foreign keys), or a schema this game cannot run at all (a virtual
+//   table of a module it lacks, a collation of another program): any failure reading the file
+//   but a passing one (a lock, I/O, permissions, a full disk). It is moved aside with its -wal,
+//   -shm and -journal (CorruptFile: renamed, never deleted), an error naming the reason is
+//   logged, and a fresh save starts in its place.
 // - A save that can be read but not written (read-only file or folder, full disk, a write lock
 //   held by another program), or a path where no file can be read at all: whatever can be read
 //   is read, and writes are kept in memory, visible to reads, and retried at the next write (without

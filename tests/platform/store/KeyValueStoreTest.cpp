@@ -266,6 +266,29 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
             return std::string();
         };
     };
+    // The game's table made by a program with a collation of its own, which the game lacks.
+    const auto ownCollation = [&](std::string createTable) {
+        return [&file, createTable] {
+            RawFile other(file);
+            const auto backwards = [](void*, int an, const void* a, int bn, const void* b) {
+                const std::string x(static_cast<const char*>(a), an), y(static_cast<const char*>(b), bn);
+                return y.compare(x);
+            };
+            EXPECT_EQ(sqlite3_create_collation(other.db, "backwards", SQLITE_UTF8, nullptr, backwards), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(other.db, createTable.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << createTable;
+            return std::string();
+        };
+    };
+    // A table "entries" declared straight into the schema, as a program that writes the schema itself may.
+    const auto declared = [&](std::string createTable) {
+        return [&file, createTable] {
+            RawFile other(file);
+            const std::string sql = "PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('table', 'entries', "
+                                    "'entries', 0, '" + createTable + "')";
+            EXPECT_EQ(sqlite3_exec(other.db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other.db);
+            return std::string();
+        };
+    };
     // A sound save whose header byte `at` is then set to `value`.
     const auto header = [&](std::size_t at, char value) {
         return [&file, at, value] {
@@ -302,6 +325,13 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
         {"keys compared without case", shaped("CREATE TABLE entries (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, string_value TEXT) WITHOUT ROWID"), "NOCASE"},
         {"a check", shaped("CREATE TABLE entries (" + columns + ", CHECK (kind = 7)) WITHOUT ROWID"), "CHECK"},
         {"strict", shaped("CREATE TABLE entries (" + columns + ") STRICT, WITHOUT ROWID"), "STRICT"},
+        {"keys compared by a collation the game lacks",
+         ownCollation("CREATE TABLE entries (key TEXT COLLATE backwards PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                      "int_value INTEGER, string_value TEXT) WITHOUT ROWID; INSERT INTO entries VALUES ('a', 0, 1, NULL), "
+                      "('b', 0, 2, NULL)"),
+         "backwards"},
+        {"a virtual table of a module the game lacks", declared("CREATE VIRTUAL TABLE entries USING elsewhere(" + columns + ")"),
+         "elsewhere"},
     };
     std::size_t movedAside = 0;
     for (const Case& c : cases) {

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -29,6 +28,7 @@
 #include "platform/services/DataDirectory.h"
 #include "platform/store/CorruptFile.h"
 #include "platform/store/SaveFileCheck.h"
+#include "platform/store/WriteFailure.h"
 
 namespace platform {
 
@@ -65,8 +65,10 @@ struct Attempt {
     sqlite3* db = nullptr;
     bool readOnly = false;
     bool hasTable = false;
-    int sqliteCode = 0;  // behind an Unavailable status, when SQLite gave one
+    int sqliteCode = 0;   // behind an Unavailable status, when SQLite gave one
+    int systemErrno = 0;  // the system's error behind it, when there was one
     std::string reason;
+    std::string readOnlyReason;  // why an Opened connection is read-only
 };
 
 // Binds text without copying; the caller steps and resets the statement before `text` goes away.
@@ -120,21 +122,6 @@ int Pragma(sqlite3* db, const std::string& sql, std::string& result) {
     return rc;
 }
 
-// What the player's situation is, in words, for the log and the write-problem listener.
-std::string WriteFailure(sqlite3* db, int rc) {
-    const std::string detail = db ? sqlite3_errmsg(db) : "out of memory";
-    const int system = db ? sqlite3_system_errno(db) : 0;
-    const std::string cause = system ? fmt::format("{}: {}", detail, std::strerror(system)) : detail;
-    switch (rc & 0xff) {
-        case SQLITE_READONLY: return "the save file is read-only (" + cause + ")";
-        case SQLITE_FULL: return "the disk is full (" + cause + ")";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "the save file is locked by another program (" + cause + ")";
-        case SQLITE_CANTOPEN: return "the save file cannot be opened for writing (" + cause + ")";
-        default: return "the save file cannot be written (" + cause + ")";
-    }
-}
-
 Attempt Closed(Attempt& a, OpenStatus status, std::string reason) {
     a.status = status;
     a.reason = std::move(reason);
@@ -173,6 +160,7 @@ Attempt OpenOnly(const std::string& name, int flags) {
     // last connection to close folds the log into the file and deletes the log.
     sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     a.readOnly = sqlite3_db_readonly(a.db, "main") == 1;
+    if (a.readOnly) a.readOnlyReason = "the save file is read-only";
     a.status = OpenStatus::Opened;
     return a;
 }
@@ -187,8 +175,10 @@ void Check(Attempt& a) {
     if (schema.verdict == save_check::Verdict::NotAStore) {
         a = Closed(a, OpenStatus::NotAStore, schema.reason);
     } else if (schema.verdict == save_check::Verdict::Unreadable) {
+        const int system = sqlite3_system_errno(a.db);
         a = Closed(a, OpenStatus::Unavailable, schema.reason);
         a.sqliteCode = schema.sqliteCode;
+        a.systemErrno = system;
     } else {
         a.hasTable = schema.hasTable;
     }
@@ -222,7 +212,10 @@ Attempt Connect(const fs::path& file) {
     if (!frozen && a.status == OpenStatus::Unavailable && noRoomForIndex && LogIsEmpty(file)) {
         Attempt b = OpenFrozen(file);
         if (b.status == OpenStatus::Opened) Check(b);
-        if (b.status == OpenStatus::Opened) return b;
+        if (b.status == OpenStatus::Opened) {
+            b.readOnlyReason = write_failure::Describe(file, a.sqliteCode, a.systemErrno, a.reason);
+            return b;
+        }
     }
     return a;
 }
@@ -438,7 +431,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
         Attempt a = Connect(_file);
         if (a.status == OpenStatus::Opened && a.readOnly) {
             Adopt(a.db, a.readOnly, a.hasTable);
-            reason = "the save file is read-only";
+            reason = a.readOnlyReason;
             return false;
         }
         if (a.status == OpenStatus::NotAStore) {
@@ -456,7 +449,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
         std::string result;
         int rc = Pragma(_db, "PRAGMA journal_mode=WAL", result);
         if (rc != SQLITE_OK) {
-            reason = WriteFailure(_db, rc);
+            reason = write_failure::Describe(_file, _db, rc);
             return false;
         }
         if (result != "wal")
@@ -465,7 +458,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
         rc = Pragma(_db, "PRAGMA synchronous=FULL", result);
         if (rc == SQLITE_OK) rc = Pragma(_db, fmt::format("PRAGMA wal_autocheckpoint={}", kAutoCheckpointPages), result);
         if (rc != SQLITE_OK) {
-            reason = WriteFailure(_db, rc);
+            reason = write_failure::Describe(_file, _db, rc);
             return false;
         }
         _configured = true;
@@ -477,7 +470,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
                                     "string_value TEXT) WITHOUT ROWID",
                                     nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            reason = WriteFailure(_db, rc);
+            reason = write_failure::Describe(_file, _db, rc);
             return false;
         }
         PrepareStatements();
@@ -517,7 +510,7 @@ bool SqliteStore::Flush(int busyTimeoutMs) {
         }
     }
     if (rc == SQLITE_DONE) rc = Step(st.commit);
-    if (rc != SQLITE_DONE) reason = WriteFailure(_db, rc);
+    if (rc != SQLITE_DONE) reason = write_failure::Describe(_file, _db, rc);
     // A failed commit may leave the transaction open; it must not swallow the next attempt.
     if (rc != SQLITE_DONE && !sqlite3_get_autocommit(_db)) Step(st.rollback);
     sqlite3_busy_timeout(_db, _options.busyTimeoutMs);

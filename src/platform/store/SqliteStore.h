@@ -20,9 +20,10 @@
 //   held by another program), or a path where no file can be read at all: whatever can be read
 //   is read, and writes are kept in memory, visible to reads, and retried at the next write (without
 //   waiting for a lock), at Checkpoint() and at close. One error is logged when writes start to
-//   fail and the write-problem listener is told once (KeyValueStore.h); once the cause is gone
-//   every waiting value lands in one transaction. Only values still waiting when the store
-//   closes are lost, and the log says how many.
+//   fail and the write-problem listener is told once (KeyValueStore.h), naming the cause (a
+//   lock, a full disk or a file-size limit, a read-only file or folder: WriteFailure.h); once
+//   the cause is gone every waiting value lands in one transaction. Only values still waiting
+//   when the store closes are lost, and the log says how many.
 //
 // Every statement uses bound parameters; the schema is read from sqlite_schema and the table
 // pragmas (SaveFileCheck.h), never trusted.

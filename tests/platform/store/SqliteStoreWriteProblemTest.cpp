@@ -139,7 +139,7 @@ TEST_F(StoreWriteProblem, AFullDiskDelaysWritesUntilThereIsRoom) {
         auto store = SqliteStore::Open(file);
         Listen(*store);
         SetFileSizeLimit(0);
-        PlayWhileWritesFail(*store, "cannot be written");
+        PlayWhileWritesFail(*store, "the disk is full");
         SetFileSizeLimit(RLIM_INFINITY);
         store->SetInt("upgrade-level", 2);  // the next write takes every waiting one with it
         ExpectEverythingLanded(*store);
@@ -156,7 +156,7 @@ TEST_F(StoreWriteProblem, ASaveOpenedOnAFullDiskIsRead) {
         SetFileSizeLimit(0);
         auto store = SqliteStore::Open(file);
         Listen(*store);
-        PlayWhileWritesFail(*store, "");
+        PlayWhileWritesFail(*store, "the disk is full");
         SetFileSizeLimit(RLIM_INFINITY);
         store->Checkpoint();
         ExpectEverythingLanded(*store);
@@ -189,7 +189,7 @@ TEST_F(StoreWriteProblem, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
         ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
         auto store = SqliteStore::Open(file);
         Listen(*store);
-        PlayWhileWritesFail(*store, "");
+        PlayWhileWritesFail(*store, "the save folder is read-only");
         ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
         store->Checkpoint();
         ExpectEverythingLanded(*store);

@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/store/CorruptFile.h"
+#include "platform/store/ReadOnlyCompanions.h"
 #include "platform/store/SaveFileCheck.h"
 #include "platform/store/WriteFailure.h"
 
@@ -193,16 +194,25 @@ Attempt Connect(const fs::path& file) {
     if (header.verdict == save_check::Verdict::NotAStore) return Closed(a, OpenStatus::NotAStore, header.reason);
     if (header.verdict == save_check::Verdict::Unreadable) return Closed(a, OpenStatus::Unavailable, header.reason);
 
+    // A companion that cannot be repaired keeps the save read-only for now, like a read-only file.
+    const std::string blockedBy = companions::Repair(file);
+
     // Read-write when the system allows it; SQLite falls back to read-only by itself when the
     // file cannot be written. (No URI names: a file called "file:..." is just a file.)
     a = OpenOnly(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (a.status != OpenStatus::Opened) return a;
+    if (!blockedBy.empty()) {
+        a.readOnly = true;
+        a.readOnlyReason = blockedBy;
+    }
     bool frozen = false;
     if (a.readOnly && LogIsEmpty(file)) {
         sqlite3_close_v2(a.db);
+        const std::string why = a.readOnlyReason;
         a = OpenFrozen(file);
         frozen = true;
         if (a.status != OpenStatus::Opened) return a;
+        a.readOnlyReason = why;
     }
     Check(a);
     // A folder that cannot be written or a full disk: SQLite cannot make the index there.

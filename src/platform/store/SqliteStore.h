@@ -24,6 +24,10 @@
 //   lock, a full disk or a file-size limit, a read-only file or folder: WriteFailure.h); once
 //   the cause is gone every waiting value lands in one transaction. Only values still waiting
 //   when the store closes are lost, and the log says how many.
+// - A writable save whose log or index another tool left read-only (a read-only look while the
+//   save was read-only): the player's own files are made writable again, with a warning, and the
+//   save is written as usual; another user's index keeps the save read-only as above, and the
+//   reason tells the player which file to delete (ReadOnlyCompanions.h). Nothing is deleted here.
 //
 // Every statement uses bound parameters; the schema is read from sqlite_schema and the table
 // pragmas (SaveFileCheck.h), never trusted.

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -29,6 +28,7 @@
 #include "platform/store/CorruptFile.h"
 #include "platform/store/ReadOnlyCompanions.h"
 #include "platform/store/SaveFileCheck.h"
+#include "platform/store/StoredRow.h"
 #include "platform/store/WriteFailure.h"
 
 namespace platform {
@@ -56,8 +56,6 @@ namespace {
 constexpr int kAutoCheckpointPages = 2000;
 // Checkpoint() runs at a scene load: it may wait a little for a lock, not the full timeout.
 constexpr int kQuietMomentWaitMs = 200;
-constexpr int kKindInt = 0;
-constexpr int kKindString = 1;
 
 enum class OpenStatus { Opened, NotAStore, Unavailable };
 
@@ -92,13 +90,6 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
     const auto* text = sqlite3_column_text(s, column);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(s, column)))
                 : std::string();
-}
-
-std::optional<std::int32_t> ColumnInt32(sqlite3_stmt* s, int column) {
-    if (sqlite3_column_type(s, column) != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 v = sqlite3_column_int64(s, column);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(v);
 }
 
 int Step(sqlite3_stmt* s) {
@@ -329,24 +320,45 @@ void SqliteStore::LogFailure(const char* action, std::string_view key) {
 
 // ---- reads ----
 // A waiting write answers first; then the file. A key held as the other kind reads as the
-// default, as an absent key does.
+// default, as an absent key does; so does a row the store never writes (StoredRow.h), which is
+// logged once.
+
+// The key's row in the file; Unusable also when there is none.
+StoreEntry SqliteStore::ReadRow(std::string_view key) {
+    StoreEntry e;  // Unusable, as when there is no row
+    if (!_statements) return e;
+    sqlite3_stmt* s = _statements->get;
+    StatementUse use{s};
+    BindText(s, 1, key);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        e = stored_row::Read(s, 0);
+        e.key = std::string(key);
+        if (e.kind == StoreValueKind::Unusable) ReportUnusable(e);
+    } else if (rc != SQLITE_DONE) {
+        LogFailure("read", key);
+    }
+    return e;
+}
+
+// Once per key, and again only when what is stored there changes: a save read every frame
+// must not flood the log.
+void SqliteStore::ReportUnusable(const StoreEntry& e) {
+    const auto reported = _reportedUnusable.find(e.key);
+    if (reported != _reportedUnusable.end() && reported->second == e.problem) return;
+    _reportedUnusable.insert_or_assign(e.key, e.problem);
+    Debug::LogWarning(fmt::format("Save file \"{}\": \"{}\" holds a value the game never writes ({}); it reads as "
+                                  "the default until the game writes it again",
+                                  _file.string(), e.key, e.problem));
+}
 
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t defaultValue) {
     if (auto p = _pending.find(key); p != _pending.end()) {
         const auto* v = p->second ? std::get_if<std::int32_t>(&*p->second) : nullptr;
         return v ? *v : defaultValue;
     }
-    if (!_statements) return defaultValue;
-    sqlite3_stmt* s = _statements->get;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        if (sqlite3_column_int(s, 0) != kKindInt) return defaultValue;
-        return ColumnInt32(s, 1).value_or(defaultValue);
-    }
-    if (rc != SQLITE_DONE) LogFailure("read", key);
-    return defaultValue;
+    const StoreEntry e = ReadRow(key);
+    return e.kind == StoreValueKind::Int ? e.intValue : defaultValue;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -354,14 +366,8 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
         const auto* v = p->second ? std::get_if<std::string>(&*p->second) : nullptr;
         return v ? *v : std::string(defaultValue);
     }
-    if (!_statements) return std::string(defaultValue);
-    sqlite3_stmt* s = _statements->get;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW && sqlite3_column_int(s, 0) == kKindString) return ColumnText(s, 2);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key);
-    return std::string(defaultValue);
+    StoreEntry e = ReadRow(key);
+    return e.kind == StoreValueKind::String ? std::move(e.stringValue) : std::string(defaultValue);
 }
 
 bool SqliteStore::HasKey(std::string_view key) {
@@ -376,6 +382,8 @@ bool SqliteStore::HasKey(std::string_view key) {
 }
 
 // Sorted here rather than by SQL: a UTF-16 file orders keys by its own bytes, not by UTF-8's.
+// A key stored as a BLOB is listed by its bytes, unless a text key of the same bytes (the one
+// reads find) is there too.
 std::vector<StoreEntry> SqliteStore::Entries() {
     std::map<std::string, StoreEntry, std::less<>> byKey;  // std::string compares bytes as unsigned char
     if (_statements) {
@@ -383,18 +391,20 @@ std::vector<StoreEntry> SqliteStore::Entries() {
         StatementUse use{s};
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            StoreEntry e{ColumnText(s, 0), StoreValueKind::Int, 0, {}};
-            const int kind = sqlite3_column_int(s, 1);
-            if (kind == kKindInt) {
-                e.intValue = ColumnInt32(s, 2).value_or(0);
-            } else if (kind == kKindString) {
-                e.kind = StoreValueKind::String;
-                e.stringValue = ColumnText(s, 3);
-            } else {
-                continue;  // not written by this store; reads treat it as absent
+            const StoredValue key = stored_row::Column(s, 0);
+            StoreEntry e = stored_row::Read(s, 1);
+            e.key = key.bytes;
+            if (key.type != StoredValue::Type::Text) {
+                e = StoreEntry();
+                e.key = key.bytes;
+                e.problem = "the key is " + stored_row::Describe(key) + ", not text";
+                e.stored = StoredRow{stored_row::Column(s, 1), stored_row::Column(s, 2), stored_row::Column(s, 3)};
+                ReportUnusable(e);
+                byKey.try_emplace(e.key, std::move(e));
+                continue;
             }
-            std::string key = e.key;
-            byKey.insert_or_assign(std::move(key), std::move(e));
+            if (e.kind == StoreValueKind::Unusable) ReportUnusable(e);
+            byKey.insert_or_assign(key.bytes, std::move(e));
         }
         if (rc != SQLITE_DONE) LogFailure("list", "entries");
     }
@@ -402,9 +412,9 @@ std::vector<StoreEntry> SqliteStore::Entries() {
         if (!value)
             byKey.erase(key);
         else if (const auto* i = std::get_if<std::int32_t>(&*value))
-            byKey.insert_or_assign(key, StoreEntry{key, StoreValueKind::Int, *i, {}});
+            byKey.insert_or_assign(key, StoreEntry::OfInt(key, *i));
         else
-            byKey.insert_or_assign(key, StoreEntry{key, StoreValueKind::String, 0, std::get<std::string>(*value)});
+            byKey.insert_or_assign(key, StoreEntry::OfString(key, std::get<std::string>(*value)));
     }
     std::vector<StoreEntry> entries;
     entries.reserve(byKey.size());

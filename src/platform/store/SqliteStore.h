@@ -29,6 +29,10 @@
 //   save is written as usual; another user's index keeps the save read-only as above, and the
 //   reason tells the player which file to delete (ReadOnlyCompanions.h). Nothing is deleted here.
 //
+// A row the store never writes (StoredRow.h: an integer past 32 bits, a REAL, BLOB or NULL
+// value, an unknown kind, a key that is not text), as another program or a hand edit leaves it,
+// reads as the default and is logged once per key; Entries() lists it as stored (KeyValueStore.h).
+//
 // Every statement uses bound parameters; the schema is read from sqlite_schema and the table
 // pragmas (SaveFileCheck.h), never trusted.
 #include <filesystem>
@@ -97,6 +101,8 @@ private:
     void Put(std::string_view key, Pending value);
     void WriteFailed(const std::string& reason);
     void LogFailure(const char* action, std::string_view key);
+    StoreEntry ReadRow(std::string_view key);
+    void ReportUnusable(const StoreEntry& entry);
 
     std::filesystem::path _file;
     SqliteStoreOptions _options;
@@ -106,6 +112,8 @@ private:
     bool _configured = false;  // journal mode and durability set on this connection
     bool _writable = false;
     std::map<std::string, Pending, std::less<>> _pending;
+    // Keys whose row no read can use, with what was last logged about each.
+    std::map<std::string, std::string, std::less<>> _reportedUnusable;
 };
 
 }  // namespace platform

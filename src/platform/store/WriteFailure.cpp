@@ -44,12 +44,12 @@ std::string Describe(const fs::path& file, int rc, int systemErrno, const std::s
     const int primary = rc & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return "the save file is locked by another program (" + cause + ")";
-    if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EFBIG ||
-        NoRoomLeft(file))
+    if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EFBIG)
         return "the disk is full (" + cause + ")";
     if (rc == SQLITE_READONLY_DIRECTORY || systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS)
         return "the save folder is read-only (" + cause + ")";
     if (primary == SQLITE_READONLY) return "the save file is read-only (" + cause + ")";
+    if (NoRoomLeft(file)) return "the disk is full (" + cause + ")";
     if (primary == SQLITE_CANTOPEN) return "the save file cannot be opened for writing (" + cause + ")";
     return "the save file cannot be written (" + cause + ")";
 }

@@ -64,13 +64,41 @@ nlohmann::json DumpScene(Scene& scene) {
     return out;
 }
 
+// A valid entry: {"kind": "int" | "string", "value": ...}. An unusable one (which reads as the
+// default) as it is stored: {"kind": "unusable", "problem": why, "stored": {"kind": ...,
+// "int_value": ..., "string_value": ...}}, each column an integer (exact to 64 bits), a string,
+// null, {"real": number} ("inf", "-inf" when not finite) or {"blob": "lowercase hex"}.
 nlohmann::json DumpStore(KeyValueStore& store) {
+    const auto stored = [](const StoredValue& v) -> nlohmann::json {
+        switch (v.type) {
+            case StoredValue::Type::Null: return nullptr;
+            case StoredValue::Type::Integer: return v.integer;
+            case StoredValue::Type::Text: return v.bytes;
+            case StoredValue::Type::Real:
+                if (std::isfinite(v.real)) return {{"real", v.real}};
+                return {{"real", v.real > 0 ? "inf" : "-inf"}};
+            case StoredValue::Type::Blob: {
+                static constexpr char kDigits[] = "0123456789abcdef";
+                std::string hex;
+                for (const unsigned char c : v.bytes) hex += {kDigits[c >> 4], kDigits[c & 15]};
+                return {{"blob", hex}};
+            }
+        }
+        return nullptr;
+    };
     nlohmann::json out = nlohmann::json::object();
     for (const StoreEntry& e : store.Entries()) {
         if (e.kind == StoreValueKind::Int)
             out[e.key] = {{"kind", "int"}, {"value", e.intValue}};
-        else
+        else if (e.kind == StoreValueKind::String)
             out[e.key] = {{"kind", "string"}, {"value", e.stringValue}};
+        else
+            out[e.key] = {{"kind", "unusable"},
+                          {"problem", e.problem},
+                          {"stored",
+                           {{"kind", stored(e.stored.kind)},
+                            {"int_value", stored(e.stored.intValue)},
+                            {"string_value", stored(e.stored.stringValue)}}}};
     }
     return out;
 }

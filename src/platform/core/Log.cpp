@@ -8,9 +8,12 @@
 namespace platform {
 namespace {
 
+// The log and its captures are never destroyed: objects with static storage (the process's
+// save among them) log from their destructors at exit, in whatever order the exit runs them, and
+// must find the log still there. (Reachable until the end, so a leak check does not count them.)
 std::vector<LogCapture*>& Captures() {
-    static std::vector<LogCapture*> captures;
-    return captures;
+    static auto* const captures = new std::vector<LogCapture*>;
+    return *captures;
 }
 
 bool& Quiet() {
@@ -19,9 +22,9 @@ bool& Quiet() {
 }
 
 spdlog::logger& Logger() {
-    static std::shared_ptr<spdlog::logger> logger = [] {
+    static auto* const logger = [] {
         auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        auto l = std::make_shared<spdlog::logger>("cartguard", sink);
+        auto* l = new spdlog::logger("cartguard", std::move(sink));
         l->set_pattern("[%l] %v");
         return l;
     }();

@@ -1,6 +1,8 @@
 #pragma once
 // The game's log facade. Messages are written byte for byte (UTF-8, accents kept) through spdlog.
 // Tests capture what was logged with LogCapture and assert on the exact text.
+// The log lives until the process ends: destructors of objects with static storage (the save,
+// closing at exit with what it could not write) may log whatever order the exit runs them in.
 #include <string>
 #include <string_view>
 #include <vector>

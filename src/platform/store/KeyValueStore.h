@@ -3,6 +3,11 @@
 //
 // Contract every back end keeps:
 // - An absent key reads as the caller's default; a key held as the other kind reads as the default too.
+// - So does a key whose stored record no read can use (the save file: a row the game never
+//   writes, such as an integer past 32 bits, a REAL, BLOB or NULL value, an unknown kind), but it
+//   is not hidden: HasKey() sees it, Entries() lists it as Unusable with what it really holds,
+//   and the back end logs a warning naming it once per key (again only if it changes). The
+//   next write of the key replaces it.
 // - A write is visible to every later read at once, whether or not it has reached the disk yet.
 // - A write is committed before it returns whenever the back end can write. When it cannot (a
 //   read-only file or folder, a full disk, a lock held by another program), the value is kept in
@@ -25,18 +30,55 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace platform {
 
-enum class StoreValueKind { Int, String };
+enum class StoreValueKind { Int, String, Unusable };
+
+// One value exactly as a back end holds it (SQLite's storage classes).
+struct StoredValue {
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string bytes;  // Text (as UTF-8) or Blob
+
+    bool operator==(const StoredValue&) const = default;
+};
+
+// A record as a back end holds it: the save file's row (README: "Where the save lives").
+struct StoredRow {
+    StoredValue kind, intValue, stringValue;
+
+    bool operator==(const StoredRow&) const = default;
+};
 
 struct StoreEntry {
     std::string key;
-    StoreValueKind kind;
+    StoreValueKind kind = StoreValueKind::Unusable;
     std::int32_t intValue = 0;
     std::string stringValue;
+    // Unusable only: why no read can use it, and what is really stored.
+    std::string problem;
+    StoredRow stored;
+
+    static StoreEntry OfInt(std::string key, std::int32_t value) {
+        StoreEntry e;
+        e.key = std::move(key);
+        e.kind = StoreValueKind::Int;
+        e.intValue = value;
+        return e;
+    }
+    static StoreEntry OfString(std::string key, std::string value) {
+        StoreEntry e;
+        e.key = std::move(key);
+        e.kind = StoreValueKind::String;
+        e.stringValue = std::move(value);
+        return e;
+    }
 };
 
 // Keys to write or delete, in order; applied by KeyValueStore::Apply as one transaction.
@@ -61,7 +103,8 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    // Every key in byte-wise key order, for inspection (the headless runner's `store` command).
+    // Every key in byte-wise key order, for inspection (the headless runner's `store` command),
+    // unusable ones included, as they are stored.
     virtual std::vector<StoreEntry> Entries() = 0;
     // A quiet moment (scene load): the SQLite back end retries writes still waiting and folds
     // its write-ahead log back into the file.

@@ -34,9 +34,9 @@ std::vector<StoreEntry> MemoryStore::Entries() {
     entries.reserve(_values.size());
     for (const auto& [key, value] : _values) {
         if (const auto* i = std::get_if<std::int32_t>(&value))
-            entries.push_back({key, StoreValueKind::Int, *i, {}});
+            entries.push_back(StoreEntry::OfInt(key, *i));
         else
-            entries.push_back({key, StoreValueKind::String, 0, std::get<std::string>(value)});
+            entries.push_back(StoreEntry::OfString(key, std::get<std::string>(value)));
     }
     return entries;
 }

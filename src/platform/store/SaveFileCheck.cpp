@@ -26,15 +26,30 @@ unsigned BigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
-bool IsDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+// What may be gone at the next try: another program's lock, the disk, permissions, memory.
+bool IsPassing(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_PROTOCOL:
+        case SQLITE_SCHEMA: return true;
+        default: return false;
+    }
 }
 
-// A failed read: damage means the file is not a store; anything else (busy, I/O) is passing.
+// A failed read. A passing condition leaves the file alone. Anything else is the file itself
+// (damage, or a schema that names what the game cannot run: a virtual table's module, a
+// collation of another program): it would fail the same way at every boot, and every write.
 Result Failed(sqlite3* db, int rc, const char* step) {
     const std::string reason = fmt::format("{}: {}", step, sqlite3_errmsg(db));
-    return IsDamage(rc) ? Bad(reason) : Unreadable(reason, rc);
+    return IsPassing(rc) ? Unreadable(reason, rc) : Bad(reason);
 }
 
 std::string Text(sqlite3_stmt* s, int column) {

@@ -17,8 +17,10 @@ namespace platform::save_check {
 
 enum class Verdict {
     Usable,     // a store, or nothing yet (absent or empty file, empty database)
-    NotAStore,  // not a save the game can use: to be moved aside
-    Unreadable  // cannot be looked at right now (permissions, I/O): left alone
+    NotAStore,  // not a save the game can use: to be moved aside. Any error reading it counts,
+                // but for the passing ones below (a schema naming a module or collation the game
+                // lacks fails every read and write, at every boot).
+    Unreadable  // cannot be looked at right now (a lock, permissions, I/O, a full disk): left alone
 };
 
 struct Result {

@@ -21,14 +21,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
-#include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/store/CorruptFile.h"
+#include "platform/store/ReadOnlyCompanions.h"
 #include "platform/store/SaveFileCheck.h"
+#include "platform/store/StoredRow.h"
+#include "platform/store/WriteFailure.h"
 
 namespace platform {
 
@@ -55,8 +56,6 @@ namespace {
 constexpr int kAutoCheckpointPages = 2000;
 // Checkpoint() runs at a scene load: it may wait a little for a lock, not the full timeout.
 constexpr int kQuietMomentWaitMs = 200;
-constexpr int kKindInt = 0;
-constexpr int kKindString = 1;
 
 enum class OpenStatus { Opened, NotAStore, Unavailable };
 
@@ -65,8 +64,10 @@ struct Attempt {
     sqlite3* db = nullptr;
     bool readOnly = false;
     bool hasTable = false;
-    int sqliteCode = 0;  // behind an Unavailable status, when SQLite gave one
+    int sqliteCode = 0;   // behind an Unavailable status, when SQLite gave one
+    int systemErrno = 0;  // the system's error behind it, when there was one
     std::string reason;
+    std::string readOnlyReason;  // why an Opened connection is read-only
 };
 
 // Binds text without copying; the caller steps and resets the statement before `text` goes away.
@@ -91,13 +92,6 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
                 : std::string();
 }
 
-std::optional<std::int32_t> ColumnInt32(sqlite3_stmt* s, int column) {
-    if (sqlite3_column_type(s, column) != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 v = sqlite3_column_int64(s, column);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(v);
-}
-
 int Step(sqlite3_stmt* s) {
     StatementUse use{s};
     return sqlite3_step(s);
@@ -118,21 +112,6 @@ int Pragma(sqlite3* db, const std::string& sql, std::string& result) {
     }
     sqlite3_finalize(s);
     return rc;
-}
-
-// What the player's situation is, in words, for the log and the write-problem listener.
-std::string WriteFailure(sqlite3* db, int rc) {
-    const std::string detail = db ? sqlite3_errmsg(db) : "out of memory";
-    const int system = db ? sqlite3_system_errno(db) : 0;
-    const std::string cause = system ? fmt::format("{}: {}", detail, std::strerror(system)) : detail;
-    switch (rc & 0xff) {
-        case SQLITE_READONLY: return "the save file is read-only (" + cause + ")";
-        case SQLITE_FULL: return "the disk is full (" + cause + ")";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "the save file is locked by another program (" + cause + ")";
-        case SQLITE_CANTOPEN: return "the save file cannot be opened for writing (" + cause + ")";
-        default: return "the save file cannot be written (" + cause + ")";
-    }
 }
 
 Attempt Closed(Attempt& a, OpenStatus status, std::string reason) {
@@ -173,6 +152,7 @@ Attempt OpenOnly(const std::string& name, int flags) {
     // last connection to close folds the log into the file and deletes the log.
     sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     a.readOnly = sqlite3_db_readonly(a.db, "main") == 1;
+    if (a.readOnly) a.readOnlyReason = "the save file is read-only";
     a.status = OpenStatus::Opened;
     return a;
 }
@@ -187,8 +167,10 @@ void Check(Attempt& a) {
     if (schema.verdict == save_check::Verdict::NotAStore) {
         a = Closed(a, OpenStatus::NotAStore, schema.reason);
     } else if (schema.verdict == save_check::Verdict::Unreadable) {
+        const int system = sqlite3_system_errno(a.db);
         a = Closed(a, OpenStatus::Unavailable, schema.reason);
         a.sqliteCode = schema.sqliteCode;
+        a.systemErrno = system;
     } else {
         a.hasTable = schema.hasTable;
     }
@@ -203,16 +185,25 @@ Attempt Connect(const fs::path& file) {
     if (header.verdict == save_check::Verdict::NotAStore) return Closed(a, OpenStatus::NotAStore, header.reason);
     if (header.verdict == save_check::Verdict::Unreadable) return Closed(a, OpenStatus::Unavailable, header.reason);
 
+    // A companion that cannot be repaired keeps the save read-only for now, like a read-only file.
+    const std::string blockedBy = companions::Repair(file);
+
     // Read-write when the system allows it; SQLite falls back to read-only by itself when the
     // file cannot be written. (No URI names: a file called "file:..." is just a file.)
     a = OpenOnly(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (a.status != OpenStatus::Opened) return a;
+    if (!blockedBy.empty()) {
+        a.readOnly = true;
+        a.readOnlyReason = blockedBy;
+    }
     bool frozen = false;
     if (a.readOnly && LogIsEmpty(file)) {
         sqlite3_close_v2(a.db);
+        const std::string why = a.readOnlyReason;
         a = OpenFrozen(file);
         frozen = true;
         if (a.status != OpenStatus::Opened) return a;
+        a.readOnlyReason = why;
     }
     Check(a);
     // A folder that cannot be written or a full disk: SQLite cannot make the index there.
@@ -222,7 +213,10 @@ Attempt Connect(const fs::path& file) {
     if (!frozen && a.status == OpenStatus::Unavailable && noRoomForIndex && LogIsEmpty(file)) {
         Attempt b = OpenFrozen(file);
         if (b.status == OpenStatus::Opened) Check(b);
-        if (b.status == OpenStatus::Opened) return b;
+        if (b.status == OpenStatus::Opened) {
+            b.readOnlyReason = write_failure::Describe(file, a.sqliteCode, a.systemErrno, a.reason);
+            return b;
+        }
     }
     return a;
 }
@@ -326,24 +320,45 @@ void SqliteStore::LogFailure(const char* action, std::string_view key) {
 
 // ---- reads ----
 // A waiting write answers first; then the file. A key held as the other kind reads as the
-// default, as an absent key does.
+// default, as an absent key does; so does a row the store never writes (StoredRow.h), which is
+// logged once.
+
+// The key's row in the file; Unusable also when there is none.
+StoreEntry SqliteStore::ReadRow(std::string_view key) {
+    StoreEntry e;  // Unusable, as when there is no row
+    if (!_statements) return e;
+    sqlite3_stmt* s = _statements->get;
+    StatementUse use{s};
+    BindText(s, 1, key);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        e = stored_row::Read(s, 0);
+        e.key = std::string(key);
+        if (e.kind == StoreValueKind::Unusable) ReportUnusable(e);
+    } else if (rc != SQLITE_DONE) {
+        LogFailure("read", key);
+    }
+    return e;
+}
+
+// Once per key, and again only when what is stored there changes: a save read every frame
+// must not flood the log.
+void SqliteStore::ReportUnusable(const StoreEntry& e) {
+    const auto reported = _reportedUnusable.find(e.key);
+    if (reported != _reportedUnusable.end() && reported->second == e.problem) return;
+    _reportedUnusable.insert_or_assign(e.key, e.problem);
+    Debug::LogWarning(fmt::format("Save file \"{}\": \"{}\" holds a value the game never writes ({}); it reads as "
+                                  "the default until the game writes it again",
+                                  _file.string(), e.key, e.problem));
+}
 
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t defaultValue) {
     if (auto p = _pending.find(key); p != _pending.end()) {
         const auto* v = p->second ? std::get_if<std::int32_t>(&*p->second) : nullptr;
         return v ? *v : defaultValue;
     }
-    if (!_statements) return defaultValue;
-    sqlite3_stmt* s = _statements->get;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        if (sqlite3_column_int(s, 0) != kKindInt) return defaultValue;
-        return ColumnInt32(s, 1).value_or(defaultValue);
-    }
-    if (rc != SQLITE_DONE) LogFailure("read", key);
-    return defaultValue;
+    const StoreEntry e = ReadRow(key);
+    return e.kind == StoreValueKind::Int ? e.intValue : defaultValue;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -351,14 +366,8 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
         const auto* v = p->second ? std::get_if<std::string>(&*p->second) : nullptr;
         return v ? *v : std::string(defaultValue);
     }
-    if (!_statements) return std::string(defaultValue);
-    sqlite3_stmt* s = _statements->get;
-    StatementUse use{s};
-    BindText(s, 1, key);
-    const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW && sqlite3_column_int(s, 0) == kKindString) return ColumnText(s, 2);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key);
-    return std::string(defaultValue);
+    StoreEntry e = ReadRow(key);
+    return e.kind == StoreValueKind::String ? std::move(e.stringValue) : std::string(defaultValue);
 }
 
 bool SqliteStore::HasKey(std::string_view key) {
@@ -373,6 +382,8 @@ bool SqliteStore::HasKey(std::string_view key) {
 }
 
 // Sorted here rather than by SQL: a UTF-16 file orders keys by its own bytes, not by UTF-8's.
+// A key stored as a BLOB is listed by its bytes, unless a text key of the same bytes (the one
+// reads find) is there too.
 std::vector<StoreEntry> SqliteStore::Entries() {
     std::map<std::string, StoreEntry, std::less<>> byKey;  // std::string compares bytes as unsigned char
     if (_statements) {
@@ -380,18 +391,20 @@ std::vector<StoreEntry> SqliteStore::Entries() {
         StatementUse use{s};
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            StoreEntry e{ColumnText(s, 0), StoreValueKind::Int, 0, {}};
-            const int kind = sqlite3_column_int(s, 1);
-            if (kind == kKindInt) {
-                e.intValue = ColumnInt32(s, 2).value_or(0);
-            } else if (kind == kKindString) {
-                e.kind = StoreValueKind::String;
-                e.stringValue = ColumnText(s, 3);
-            } else {
-                continue;  // not written by this store; reads treat it as absent
+            const StoredValue key = stored_row::Column(s, 0);
+            StoreEntry e = stored_row::Read(s, 1);
+            e.key = key.bytes;
+            if (key.type != StoredValue::Type::Text) {
+                e = StoreEntry();
+                e.key = key.bytes;
+                e.problem = "the key is " + stored_row::Describe(key) + ", not text";
+                e.stored = StoredRow{stored_row::Column(s, 1), stored_row::Column(s, 2), stored_row::Column(s, 3)};
+                ReportUnusable(e);
+                byKey.try_emplace(e.key, std::move(e));
+                continue;
             }
-            std::string key = e.key;
-            byKey.insert_or_assign(std::move(key), std::move(e));
+            if (e.kind == StoreValueKind::Unusable) ReportUnusable(e);
+            byKey.insert_or_assign(key.bytes, std::move(e));
         }
         if (rc != SQLITE_DONE) LogFailure("list", "entries");
     }
@@ -399,9 +412,9 @@ std::vector<StoreEntry> SqliteStore::Entries() {
         if (!value)
             byKey.erase(key);
         else if (const auto* i = std::get_if<std::int32_t>(&*value))
-            byKey.insert_or_assign(key, StoreEntry{key, StoreValueKind::Int, *i, {}});
+            byKey.insert_or_assign(key, StoreEntry::OfInt(key, *i));
         else
-            byKey.insert_or_assign(key, StoreEntry{key, StoreValueKind::String, 0, std::get<std::string>(*value)});
+            byKey.insert_or_assign(key, StoreEntry::OfString(key, std::get<std::string>(*value)));
     }
     std::vector<StoreEntry> entries;
     entries.reserve(byKey.size());
@@ -438,7 +451,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
         Attempt a = Connect(_file);
         if (a.status == OpenStatus::Opened && a.readOnly) {
             Adopt(a.db, a.readOnly, a.hasTable);
-            reason = "the save file is read-only";
+            reason = a.readOnlyReason;
             return false;
         }
         if (a.status == OpenStatus::NotAStore) {
@@ -456,7 +469,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
         std::string result;
         int rc = Pragma(_db, "PRAGMA journal_mode=WAL", result);
         if (rc != SQLITE_OK) {
-            reason = WriteFailure(_db, rc);
+            reason = write_failure::Describe(_file, _db, rc);
             return false;
         }
         if (result != "wal")
@@ -465,7 +478,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
         rc = Pragma(_db, "PRAGMA synchronous=FULL", result);
         if (rc == SQLITE_OK) rc = Pragma(_db, fmt::format("PRAGMA wal_autocheckpoint={}", kAutoCheckpointPages), result);
         if (rc != SQLITE_OK) {
-            reason = WriteFailure(_db, rc);
+            reason = write_failure::Describe(_file, _db, rc);
             return false;
         }
         _configured = true;
@@ -477,7 +490,7 @@ bool SqliteStore::MakeWritable(std::string& reason) {
                                     "string_value TEXT) WITHOUT ROWID",
                                     nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            reason = WriteFailure(_db, rc);
+            reason = write_failure::Describe(_file, _db, rc);
             return false;
         }
         PrepareStatements();
@@ -517,7 +530,7 @@ bool SqliteStore::Flush(int busyTimeoutMs) {
         }
     }
     if (rc == SQLITE_DONE) rc = Step(st.commit);
-    if (rc != SQLITE_DONE) reason = WriteFailure(_db, rc);
+    if (rc != SQLITE_DONE) reason = write_failure::Describe(_file, _db, rc);
     // A failed commit may leave the transaction open; it must not swallow the next attempt.
     if (rc != SQLITE_DONE && !sqlite3_get_autocommit(_db)) Step(st.rollback);
     sqlite3_busy_timeout(_db, _options.busyTimeoutMs);

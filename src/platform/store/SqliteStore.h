@@ -11,16 +11,27 @@
 //   unsupported header (page size, format versions, payload fractions, schema format, encoding),
 //   damaged pages, other programs' objects (tables, views, triggers, indexes), or a table
 //   "entries" of another shape (columns, types, NOT NULL, defaults, primary key, collation,
-//   WITHOUT ROWID, checks, foreign keys). It is moved aside with its -wal, -shm and -journal
-//   (CorruptFile: renamed, never deleted), an error naming the reason is logged, and a fresh save
-//   starts in its place.
+//   WITHOUT ROWID, checks, foreign keys), or a schema this game cannot run at all (a virtual
+//   table of a module it lacks, a collation of another program): any failure reading the file
+//   but a passing one (a lock, I/O, permissions, a full disk). It is moved aside with its -wal,
+//   -shm and -journal (CorruptFile: renamed, never deleted), an error naming the reason is
+//   logged, and a fresh save starts in its place.
 // - A save that can be read but not written (read-only file or folder, full disk, a write lock
 //   held by another program), or a path where no file can be read at all: whatever can be read
 //   is read, and writes are kept in memory, visible to reads, and retried at the next write (without
 //   waiting for a lock), at Checkpoint() and at close. One error is logged when writes start to
-//   fail and the write-problem listener is told once (KeyValueStore.h); once the cause is gone
-//   every waiting value lands in one transaction. Only values still waiting when the store
-//   closes are lost, and the log says how many.
+//   fail and the write-problem listener is told once (KeyValueStore.h), naming the cause (a
+//   lock, a full disk or a file-size limit, a read-only file or folder: WriteFailure.h); once
+//   the cause is gone every waiting value lands in one transaction. Only values still waiting
+//   when the store closes are lost, and the log says how many.
+// - A writable save whose log or index another tool left read-only (a read-only look while the
+//   save was read-only): the player's own files are made writable again, with a warning, and the
+//   save is written as usual; another user's index keeps the save read-only as above, and the
+//   reason tells the player which file to delete (ReadOnlyCompanions.h). Nothing is deleted here.
+//
+// A row the store never writes (StoredRow.h: an integer past 32 bits, a REAL, BLOB or NULL
+// value, an unknown kind, a key that is not text), as another program or a hand edit leaves it,
+// reads as the default and is logged once per key; Entries() lists it as stored (KeyValueStore.h).
 //
 // Every statement uses bound parameters; the schema is read from sqlite_schema and the table
 // pragmas (SaveFileCheck.h), never trusted.
@@ -90,6 +101,8 @@ private:
     void Put(std::string_view key, Pending value);
     void WriteFailed(const std::string& reason);
     void LogFailure(const char* action, std::string_view key);
+    StoreEntry ReadRow(std::string_view key);
+    void ReportUnusable(const StoreEntry& entry);
 
     std::filesystem::path _file;
     SqliteStoreOptions _options;
@@ -99,6 +112,8 @@ private:
     bool _configured = false;  // journal mode and durability set on this connection
     bool _writable = false;
     std::map<std::string, Pending, std::less<>> _pending;
+    // Keys whose row no read can use, with what was last logged about each.
+    std::map<std::string, std::string, std::less<>> _reportedUnusable;
 };
 
 }  // namespace platform

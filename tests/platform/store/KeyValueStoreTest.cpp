@@ -1,6 +1,6 @@
 // The key-value store's contract, run against both back ends: defaults, kinds, deletion, key
 // order and byte-exact strings. Then what only the save file does: persistence, its layout on
-// disk, and what happens to a file that is not a store.
+// disk, what happens to a file that is not a store, and to rows the game never writes.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Dump.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SqliteStore.h"
@@ -266,6 +269,29 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
             return std::string();
         };
     };
+    // The game's table made by a program with a collation of its own, which the game lacks.
+    const auto ownCollation = [&](std::string createTable) {
+        return [&file, createTable] {
+            RawFile other(file);
+            const auto backwards = [](void*, int an, const void* a, int bn, const void* b) {
+                const std::string x(static_cast<const char*>(a), an), y(static_cast<const char*>(b), bn);
+                return y.compare(x);
+            };
+            EXPECT_EQ(sqlite3_create_collation(other.db, "backwards", SQLITE_UTF8, nullptr, backwards), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(other.db, createTable.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << createTable;
+            return std::string();
+        };
+    };
+    // A table "entries" declared straight into the schema, as a program that writes the schema itself may.
+    const auto declared = [&](std::string createTable) {
+        return [&file, createTable] {
+            RawFile other(file);
+            const std::string sql = "PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('table', 'entries', "
+                                    "'entries', 0, '" + createTable + "')";
+            EXPECT_EQ(sqlite3_exec(other.db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other.db);
+            return std::string();
+        };
+    };
     // A sound save whose header byte `at` is then set to `value`.
     const auto header = [&](std::size_t at, char value) {
         return [&file, at, value] {
@@ -302,6 +328,13 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
         {"keys compared without case", shaped("CREATE TABLE entries (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, string_value TEXT) WITHOUT ROWID"), "NOCASE"},
         {"a check", shaped("CREATE TABLE entries (" + columns + ", CHECK (kind = 7)) WITHOUT ROWID"), "CHECK"},
         {"strict", shaped("CREATE TABLE entries (" + columns + ") STRICT, WITHOUT ROWID"), "STRICT"},
+        {"keys compared by a collation the game lacks",
+         ownCollation("CREATE TABLE entries (key TEXT COLLATE backwards PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                      "int_value INTEGER, string_value TEXT) WITHOUT ROWID; INSERT INTO entries VALUES ('a', 0, 1, NULL), "
+                      "('b', 0, 2, NULL)"),
+         "backwards"},
+        {"a virtual table of a module the game lacks", declared("CREATE VIRTUAL TABLE entries USING elsewhere(" + columns + ")"),
+         "elsewhere"},
     };
     std::size_t movedAside = 0;
     for (const Case& c : cases) {
@@ -344,26 +377,105 @@ TEST_F(StoreSqlite, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
-// Rows the game never writes read as absent: a value past the 32-bit range, a value of the
-// wrong type, an unknown kind.
-TEST_F(StoreSqlite, StoredValuesOutsideTheirRangeReadAsTheDefault) {
+// Rows the game never writes, put in the file by hand: each reads as the default (as a key of the
+// other kind does), is logged once however often it is read, and is listed and exported as it
+// really is; the game's own rows around them read and export as always. A write replaces one.
+TEST_F(StoreSqlite, RowsTheGameNeverWritesReadAsTheDefaultAndAreLoggedOnceAndListedAsStored) {
     const auto file = folder / "save.db";
     platform::SqliteStore::Open(file)->SetInt("coin-count", 1);
+    using nlohmann::json;
+    struct Case {
+        const char* key;
+        const char* row;        // kind, int_value, string_value as SQL
+        std::int32_t readsAs;   // GetInt(key, -4)
+        const char* readsAsText;  // GetString(key, "none")
+        const char* problem;    // in the log and the export; empty for a row the game writes
+        json exported;          // the key's object in the `store` export
+    };
+    const json none = nullptr;
+    const auto unusable = [](const char* problem, json kind, json intValue, json stringValue) {
+        return json{{"kind", "unusable"}, {"problem", problem},
+                    {"stored", {{"kind", kind}, {"int_value", intValue}, {"string_value", stringValue}}}};
+    };
+    const Case cases[] = {
+        {"limit", "0, 2147483647, NULL", 2147483647, "none", "", {{"kind", "int"}, {"value", 2147483647}}},
+        {"floor", "0, -2147483648, NULL", std::numeric_limits<std::int32_t>::min(), "none", "",
+         {{"kind", "int"}, {"value", std::numeric_limits<std::int32_t>::min()}}},
+        {"name", "1, NULL, 'Ana'", -4, "Ana", "", {{"kind", "string"}, {"value", "Ana"}}},
+        {"big", "0, 2147483648, NULL", -4, "none", "int_value 2147483648 is outside 32 bits",
+         unusable("int_value 2147483648 is outside 32 bits", 0, 2147483648LL, none)},
+        {"small", "0, -2147483649, NULL", -4, "none", "int_value -2147483649 is outside 32 bits",
+         unusable("int_value -2147483649 is outside 32 bits", 0, -2147483649LL, none)},
+        {"widest", "0, 9223372036854775807, NULL", -4, "none", "outside 32 bits",
+         unusable("int_value 9223372036854775807 is outside 32 bits", 0, std::numeric_limits<std::int64_t>::max(), none)},
+        {"text", "0, 'seven', NULL", -4, "none", "int_value is TEXT \"seven\", not an integer",
+         unusable("int_value is TEXT \"seven\", not an integer", 0, "seven", none)},
+        {"real", "0, 1.5, NULL", -4, "none", "int_value is REAL 1.5, not an integer",
+         unusable("int_value is REAL 1.5, not an integer", 0, {{"real", 1.5}}, none)},
+        {"endless", "0, 9e999, NULL", -4, "none", "int_value is REAL inf, not an integer",
+         unusable("int_value is REAL inf, not an integer", 0, {{"real", "inf"}}, none)},
+        {"blob", "0, X'00ff', NULL", -4, "none", "int_value is BLOB of 2 bytes, not an integer",
+         unusable("int_value is BLOB of 2 bytes, not an integer", 0, {{"blob", "00ff"}}, none)},
+        {"no-int", "0, NULL, 'value in the other column'", -4, "none", "int_value is NULL, not an integer",
+         unusable("int_value is NULL, not an integer", 0, none, "value in the other column")},
+        {"no-string", "1, NULL, NULL", -4, "none", "string_value is NULL, not text",
+         unusable("string_value is NULL, not text", 1, none, none)},
+        {"blob-string", "1, NULL, X'416e61'", -4, "none", "string_value is BLOB of 3 bytes, not text",
+         unusable("string_value is BLOB of 3 bytes, not text", 1, none, {{"blob", "416e61"}})},
+        {"odd-kind", "5, 3, 'x'", -4, "none", "kind 5 is neither 0 (integer) nor 1 (string)",
+         unusable("kind 5 is neither 0 (integer) nor 1 (string)", 5, 3, "x")},
+        {"wide-kind", "4294967296, 3, NULL", -4, "none", "kind 4294967296 is neither",  // its low 32 bits are 0
+         unusable("kind 4294967296 is neither 0 (integer) nor 1 (string)", 4294967296LL, 3, none)},
+        {"text-kind", "'int', 3, NULL", -4, "none", "kind TEXT \"int\" is neither",
+         unusable("kind TEXT \"int\" is neither 0 (integer) nor 1 (string)", "int", 3, none)},
+    };
     {
         RawFile raw(file);
-        ASSERT_EQ(sqlite3_exec(raw.db,
-                               "INSERT INTO entries VALUES ('big', 0, 2147483648, NULL), ('small', 0, -2147483649, NULL),"
-                               "('limit', 0, 2147483647, NULL), ('text', 0, 'seven', NULL), ('real', 0, 1.5, NULL),"
-                               "('odd-kind', 5, 3, 'x')",
-                               nullptr, nullptr, nullptr),
+        for (const Case& c : cases) {
+            const std::string sql = std::string("INSERT INTO entries VALUES ('") + c.key + "', " + c.row + ")";
+            ASSERT_EQ(sqlite3_exec(raw.db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+        // A key stored as bytes rather than text: no read finds it by name.
+        ASSERT_EQ(sqlite3_exec(raw.db, "INSERT INTO entries VALUES (X'6b6579', 0, 3, NULL)", nullptr, nullptr, nullptr),
                   SQLITE_OK);
     }
     auto store = platform::SqliteStore::Open(file);
-    for (const char* key : {"big", "small", "text", "real", "odd-kind"}) EXPECT_EQ(store->GetInt(key, -4), -4) << key;
-    EXPECT_EQ(store->GetInt("limit"), 2147483647);
-    EXPECT_EQ(store->GetString("odd-kind", "none"), "none");
-    for (const auto& e : store->Entries()) EXPECT_NE(e.key, "odd-kind");
-    EXPECT_TRUE(log.entries().empty());
+    log.Clear();
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_EQ(store->GetInt(c.key, -4), c.readsAs);
+            EXPECT_EQ(store->GetString(c.key, "none"), c.readsAsText);
+            EXPECT_TRUE(store->HasKey(c.key));
+        }
+    }
+    const json exported = platform::DumpStore(*store);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::size_t lines = 0;
+        for (const auto& e : log.entries()) {
+            if (e.message.find("\"" + std::string(c.key) + "\" holds") == std::string::npos) continue;
+            ++lines;
+            EXPECT_EQ(e.level, platform::LogLevel::Warning);
+            EXPECT_NE(e.message.find(c.problem), std::string::npos) << e.message;
+            EXPECT_NE(e.message.find("reads as the default"), std::string::npos) << e.message;
+        }
+        EXPECT_EQ(lines, *c.problem ? 1u : 0u) << "logged once, however often it is read or listed";
+        EXPECT_EQ(exported[c.key], c.exported) << exported[c.key].dump();
+    }
+    EXPECT_EQ(exported["coin-count"], (json{{"kind", "int"}, {"value", 1}}));
+    EXPECT_EQ(exported["key"], unusable("the key is BLOB of 3 bytes, not text", 0, 3, none));
+    EXPECT_FALSE(store->HasKey("key"));
+    EXPECT_EQ(exported.size(), std::size(cases) + 2);
+    EXPECT_TRUE(log.ContainsText("\"key\" holds a value the game never writes (the key is BLOB of 3 bytes, not text)"));
+
+    store->SetInt("big", 12);  // the game writes the key again: its own value replaces the row
+    store->SetString("odd-kind", "y");
+    EXPECT_EQ(store->GetInt("big"), 12);
+    EXPECT_EQ(store->GetString("odd-kind"), "y");
+    auto reopened = platform::SqliteStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("big"), 12);
+    EXPECT_EQ(platform::DumpStore(*reopened)["odd-kind"], (json{{"kind", "string"}, {"value", "y"}}));
 }
 
 // A save in either UTF-16 byte order, as another SQLite tool may have made it, is the player's

@@ -95,10 +95,10 @@ protected:
     }
 
     // After the cause is gone: everything that waited is in the file.
-    void ExpectEverythingLanded(SqliteStore& store) {
+    void ExpectEverythingLanded(SqliteStore& store, std::size_t timesTold = 1) {
         EXPECT_EQ(store.pendingWrites(), 0u);
         EXPECT_FALSE(store.writeProblem()) << *store.writeProblem();
-        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.size(), timesTold);
         const auto reopened = SqliteStore::Open(file);
         EXPECT_FALSE(reopened->writeProblem());
         EXPECT_EQ(reopened->GetInt("coin-count"), 25);
@@ -139,7 +139,7 @@ TEST_F(StoreWriteProblem, AFullDiskDelaysWritesUntilThereIsRoom) {
         auto store = SqliteStore::Open(file);
         Listen(*store);
         SetFileSizeLimit(0);
-        PlayWhileWritesFail(*store, "cannot be written");
+        PlayWhileWritesFail(*store, "the disk is full");
         SetFileSizeLimit(RLIM_INFINITY);
         store->SetInt("upgrade-level", 2);  // the next write takes every waiting one with it
         ExpectEverythingLanded(*store);
@@ -156,7 +156,7 @@ TEST_F(StoreWriteProblem, ASaveOpenedOnAFullDiskIsRead) {
         SetFileSizeLimit(0);
         auto store = SqliteStore::Open(file);
         Listen(*store);
-        PlayWhileWritesFail(*store, "");
+        PlayWhileWritesFail(*store, "the disk is full");
         SetFileSizeLimit(RLIM_INFINITY);
         store->Checkpoint();
         ExpectEverythingLanded(*store);
@@ -189,11 +189,104 @@ TEST_F(StoreWriteProblem, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
         ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
         auto store = SqliteStore::Open(file);
         Listen(*store);
-        PlayWhileWritesFail(*store, "");
+        PlayWhileWritesFail(*store, "the save folder is read-only");
         ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
         store->Checkpoint();
         ExpectEverythingLanded(*store);
     });
+}
+
+// The save's shared-memory index left read-only beside a writable save: by a read-only look at
+// the save (`sqlite3 -readonly`) while the save itself was read-only, or by a backup restored
+// with the wrong modes. It is only an index of the log, rebuilt from the log at the next open:
+// the player's own is made writable again; another user's cannot be, and the player is told
+// which file to delete. Either way the progress in the log is read and nothing of it is lost.
+TEST_F(StoreWriteProblem, AReadOnlyIndexBesideAWritableSaveIsRecoveredOrNamed) {
+    const std::string index = file.string() + "-shm";
+    // The save of MakeSave, but held only in the log of a game killed after writing it, with the
+    // game's index left beside the log.
+    const auto killedAfterWriting = [&] {
+        InChildProcess(false, [&] {
+            auto store = SqliteStore::Open(file);
+            store->SetInt("coin-count", 10);
+            store->SetString("profile-name", "Ana");
+            std::fflush(stdout);
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        });
+        ASSERT_TRUE(std::filesystem::exists(index));
+        ASSERT_GT(std::filesystem::file_size(file.string() + "-wal"), 0u);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // makes the save and leaves its index read-only
+        bool anotherUsers;           // the index belongs to another user (made only by root)
+    };
+    const Case cases[] = {
+        {"a read-only look while the save was read-only",
+         [&] {
+             MakeSave();
+             ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+             sqlite3* look = nullptr;
+             ASSERT_EQ(sqlite3_open_v2(file.c_str(), &look, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(look, "SELECT * FROM entries", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(look);
+             ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+             struct stat st {};
+             ASSERT_EQ(stat(index.c_str(), &st), 0) << "the look leaves its index behind";
+             ASSERT_EQ(st.st_mode & 0777, 0444u);
+         },
+         false},
+        {"a read-only index beside a log that holds the progress",
+         [&] {
+             killedAfterWriting();
+             ASSERT_EQ(chmod(index.c_str(), 0444), 0);
+         },
+         false},
+        {"another user's read-only index beside a log that holds the progress",
+         [&] {
+             killedAfterWriting();
+             ASSERT_EQ(chmod(index.c_str(), 0444), 0);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.anotherUsers && geteuid() != 0) continue;  // only root can give a file to another user
+        for (const auto& name : folder.NamesStartingWith("save.db")) std::filesystem::remove(folder / name);
+        told.clear();
+        c.make();
+        if (geteuid() == 0) {
+            for (const auto& name : folder.NamesStartingWith("save.db")) {
+                ASSERT_EQ(chown((folder / name).c_str(), kNobody, kNobody), 0);
+            }
+            if (c.anotherUsers) {
+                ASSERT_EQ(chown(index.c_str(), 0, 0), 0);
+            }
+        }
+        log.Clear();
+        InChildProcess(true, [&] {
+            auto store = SqliteStore::Open(file);
+            Listen(*store);
+            if (c.anotherUsers) {
+                PlayWhileWritesFail(*store, "delete \"" + index + "\"");
+                EXPECT_TRUE(std::filesystem::exists(index)) << "another user's file is left to the player";
+                std::filesystem::remove(index);  // as the player is told
+                store->Checkpoint();
+            } else {
+                EXPECT_FALSE(store->writeProblem()) << *store->writeProblem();
+                EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                                         "Save file \"" + file.string() + "\": its index \"" + index +
+                                             "\" was read-only (left by another tool); made it writable again"))
+                    << (log.entries().empty() ? "" : log.entries().front().message);
+                EXPECT_EQ(store->GetInt("coin-count"), 10) << "the stored progress is read";
+                EXPECT_EQ(store->GetString("profile-name"), "Ana");
+                store->SetInt("coin-count", 25);
+                store->SetInt("victories-count", 1);
+                store->DeleteKey("profile-name");
+            }
+            ExpectEverythingLanded(*store, c.anotherUsers ? 1 : 0);
+        });
+    }
 }
 
 TEST_F(StoreWriteProblem, APathWhereNoFileCanBeMadeKeepsWritesUntilItCan) {

@@ -84,7 +84,7 @@ TEST_F(AutoPlay, TheSameSeedReplaysTheSameMatchAndLevelOneIsWon) {
 TEST_F(AutoPlay, ADefeatReportsItsRosterAndTheLogStaysQuiet) {
     const fs::path out = dir / "out.txt";
     const fs::path err = dir / "err.txt";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + CARTGUARD_BINARY +
+    const std::string command = std::string(testing_support::kSanitizerEnvironment) + CARTGUARD_BINARY +
                                 " --headless --autoplay --seed 1 --level 11 > " + out.string() + " 2> " + err.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     const nlohmann::json result = nlohmann::json::parse(Slurp(out), nullptr, false);

@@ -30,7 +30,7 @@ constexpr const char* kFirstUpgrade =
 int PlayGame(const fs::path& folder, const fs::path& data, const std::string& script, int killAt) {
     const fs::path file = folder / "script.txt";
     std::ofstream(file) << script;
-    const std::string command = "SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 LD_PRELOAD=" +
+    const std::string command = "SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0:exitcode=86 UBSAN_OPTIONS=exitcode=86 LD_PRELOAD=" +
                                 std::string(CARTGUARD_KILL_AT_SYNC) + " CARTGUARD_KILL_AT_SYNC=" +
                                 std::to_string(killAt) + " CARTGUARD_SYNC_COUNT_FILE=" + (folder / "syncs").string() +
                                 " exec " + CARTGUARD_BINARY + " --headless --seed 1 --data-dir " + data.string() +

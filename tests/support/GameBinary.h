@@ -10,11 +10,14 @@
 
 namespace testing_support {
 
+// The sanitizers' report ends a child with 86, never with an exit code a test expects (1, 2).
+inline constexpr const char* kSanitizerEnvironment = "ASAN_OPTIONS=detect_leaks=0:exitcode=86 UBSAN_OPTIONS=exitcode=86 ";
+
 // Runs `cartguard ARGS` with its output sent to `output` (both streams to /dev/null when empty)
 // and returns its exit code, or -1 if it did not exit normally.
 inline int RunGame(const std::string& args, const std::string& output = "") {
     const std::string redirect = output.empty() ? " > /dev/null 2>&1" : " > '" + output + "' 2>/dev/null";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + CARTGUARD_BINARY + " " + args + redirect;
+    const std::string command = std::string(kSanitizerEnvironment) + CARTGUARD_BINARY + " " + args + redirect;
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -24,7 +27,7 @@ inline int RunGame(const std::string& args, const std::string& output = "") {
 // when it had to be killed), or -1 if it did not exit normally.
 inline int RunGameWithin(int seconds, const std::string& args, const std::string& output,
                          const std::string& launcher = "") {
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL " + std::to_string(seconds) + " " +
+    const std::string command = std::string(kSanitizerEnvironment) + "timeout -s KILL " + std::to_string(seconds) + " " +
                                 launcher + " " + CARTGUARD_BINARY + " " + args + " > '" + output + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

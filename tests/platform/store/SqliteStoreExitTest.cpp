@@ -74,7 +74,8 @@ TEST(StoreAtExit, AGameThatCouldNotSaveExitsCleanly) {
         ASSERT_EQ(CountRows(save), 0);
 
         const std::function<void()> unblock = c.block(save);
-        EXPECT_EQ(testing_support::RunGame(args + " --script " + (folder / "win.txt").string()), 0);
+        // A clean end, not a crash: exit code 1 says that changes could not be saved.
+        EXPECT_EQ(testing_support::RunGame(args + " --script " + (folder / "win.txt").string()), 1);
         unblock();
         EXPECT_EQ(CountRows(save), 0) << "the match's result really could not be saved";
     }

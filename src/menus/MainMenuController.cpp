@@ -70,11 +70,20 @@ bool MainMenuController::GreetHeroUnlockedAt(std::int32_t lockLevel, std::functi
         platform::GameObject* made = platform::Resources::Instantiate(UnlockHeroPopupController::TEMPLATE_PATH, content.get());
         auto* popup = made ? made->GetComponent<UnlockHeroPopupController>() : nullptr;
         if (!popup) return false;
-        popup->SetData(std::move(hero), std::move(onClose));
+        popup->SetData(std::move(hero), [self = platform::Handle<MainMenuController>(this), onClose = std::move(onClose)] {
+            if (onClose) onClose();
+            if (MainMenuController* menu = self.get()) menu->onGreetingClosed.Invoke();
+        });
+        _greeting = popup;
         popup->Open();
         return true;
     }
     return false;
+}
+
+bool MainMenuController::IsGreeting() const {
+    const UnlockHeroPopupController* greeting = _greeting.get();
+    return greeting && !greeting->gameObject()->isDestroying();
 }
 
 void MainMenuController::Show(Action onShow) {

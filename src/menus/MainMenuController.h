@@ -37,6 +37,7 @@ class Text;
 
 class ArenaController;
 class MenuManager;
+class UnlockHeroPopupController;
 class PopupController;
 class TabManager;
 enum class TabType : std::int32_t;
@@ -71,6 +72,9 @@ public:
     platform::Signal<> onShown;
     // The rank tab came up (its board scrolls to the player's row).
     platform::Signal<> onRankTabShown;
+    // The hero-unlock greeting is on screen; onGreetingClosed follows when it goes.
+    bool IsGreeting() const;
+    platform::Signal<> onGreetingClosed;
 
     void RefreshProfileData();
     void OnPlay();
@@ -99,6 +103,7 @@ private:
     platform::Handle<ArenaController> _arenaController;
     platform::Handle<PopupController> _settingsPopupController;
     platform::Handle<PopupController> _profilePopupController;
+    platform::Handle<UnlockHeroPopupController> _greeting;
     platform::Handle<PopupController> _leaderboardPopupController;
     platform::ListenerToken _playListener = 0;
     int _nameFontSize = 0;  // the name label's authored size, taken at the first refresh

@@ -78,7 +78,26 @@ void MenuTours::Awake() {
         BuildDeckTour();
     else
         return;  // no tour here: the menu stays free
-    if (MainMenuController* menu = mainMenu.get()) menu->onShown.AddListener([] { tutorial_hooks::ResumeInMenu(); });
+    // The tour resumes once the menu is in, and after the hero-unlock greeting if one is up (a
+    // step shown over the greeting would lose its first tap to it).
+    if (MainMenuController* menu = mainMenu.get()) {
+        const platform::Handle<MenuTours> self(this);
+        menu->onShown.AddListener([self] {
+            MenuTours* tours = self.get();
+            if (!tours) return;
+            MainMenuController* shown = tours->mainMenu.get();
+            if (shown && shown->IsGreeting())
+                tours->_resumeAfterGreeting = true;
+            else
+                tutorial_hooks::ResumeInMenu();
+        });
+        menu->onGreetingClosed.AddListener([self] {
+            MenuTours* tours = self.get();
+            if (!tours || !tours->_resumeAfterGreeting) return;
+            tours->_resumeAfterGreeting = false;
+            tutorial_hooks::ResumeInMenu();
+        });
+    }
     if (DeckMenuController* deck = deckMenu.get()) {
         deck->onCardShown.AddListener(OnCardShown);
         deck->onCardPopupOpening.AddListener(OnCardPopupOpening);

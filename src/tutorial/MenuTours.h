@@ -45,4 +45,6 @@ private:
     void BuildDeckTour();
     static void OnCardShown(CardCollectionController& card, bool isReplaced);
     static void OnCardPopupOpening(CardInfoPopup& popup, CardCollectionController* card);
+
+    bool _resumeAfterGreeting = false;
 };

@@ -10,6 +10,7 @@
 #include "battle/HeroController.h"
 #include "data/HeroDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "menus/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -35,7 +36,14 @@ protected:
         for (int guard = 0; guard < 40; ++guard) {
             Seconds(1.3);  // the step has shown (and any greeting can be closed)
             TutorialActionController* action = Current();
-            if (!action) break;
+            if (!action) {
+                // No hand yet while the hero-unlock greeting is up: a player taps it away first.
+                auto* menu = FindObjectOfType<MainMenuController>(true);
+                if (!menu || !menu->IsGreeting()) break;
+                Input::InjectPointer({20, 20}, true);
+                Input::InjectPointer({20, 20}, false);
+                continue;
+            }
             played.push_back(action->actionIndex);
             Button* target = nullptr;
             if (auto* click = dynamic_cast<ClickActionController*>(action)) target = click->GetTargetButton();

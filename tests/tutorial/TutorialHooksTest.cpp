@@ -20,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIAutomation.h"
 #include "support/LevelScene.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/TutorialActionController.h"
@@ -94,6 +95,23 @@ TEST_F(TutorialHooks, TheMainMenuResumesItsToursAndTheDeckCardsLandOn24) {
         numbers.push_back(action->actionIndex);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::int32_t>{24, 29}));
+}
+
+// At level 3 the soldier's greeting comes first: the deck tour waits until it is closed, so that
+// the tour's first step does not lose its tap to the greeting.
+TEST_F(TutorialHooks, TheDeckTourStartsOnceTheHeroGreetingIsClosed) {
+    ProfileDatabase::SetUnlockPopupLevel(2);
+    EnterLevelScene(3, ProfileDatabase::ONBOARDING_STEP_SECOND);
+    Seconds(0.7);  // the menu's entry
+    auto& menu = *FindObjectOfType<MainMenuController>(true);
+    ASSERT_TRUE(menu.IsGreeting());
+    EXPECT_FALSE(tutorial().IsSequenceRunning()) << "the tour waits for the greeting";
+    Seconds(1.3);  // the greeting's entry has played: a tap anywhere closes it
+    UIAutomation::Drag({20, 20}, {20, 20});
+    Frames(3);
+    EXPECT_FALSE(menu.IsGreeting());
+    EXPECT_TRUE(tutorial().IsSequenceRunning());
+    EXPECT_EQ(tutorial().GetCurrentActionIndex(), 20);
 }
 
 // A player who left the level-2 match is at level 2 on step 2: no deck tour points at the locked

@@ -27,7 +27,8 @@ void ClickWithTextActionController::StartAction() {
     platform::RectTransform* rect = targetButton->rectTransform();
     if (tutorial) {
         tutorial->PlacePanelClearOf(rect ? std::vector<platform::Vector3>{GetUIElementCenter(*rect)}
-                                         : std::vector<platform::Vector3>{});
+                                         : std::vector<platform::Vector3>{},
+                                    keepClear);
         tutorial->ShowPanel(message);
     }
     if (HandTutorialPointerController* hand = Hand()) {

@@ -27,7 +27,7 @@ void DragWithTextActionController::StartAction() {
     if (!StartBase()) return;
     TutorialController* tutorial = Tutorial();
     if (tutorial) {
-        tutorial->PlacePanelClearOf({StartScreenPoint(), EndScreenPoint()});
+        tutorial->PlacePanelClearOf({StartScreenPoint(), EndScreenPoint()}, keepClear);
         tutorial->ShowPanel(message);
     }
     if (HandTutorialPointerController* hand = Hand()) {

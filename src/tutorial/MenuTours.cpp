@@ -7,6 +7,7 @@
 #include "data/HeroHelpers.h"
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "menus/ArenaController.h"
 #include "menus/CardCollectionController.h"
 #include "menus/CardInfoPopup.h"
 #include "menus/DeckMenuController.h"
@@ -17,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tutorial/ClickActionController.h"
 #include "tutorial/ClickWithTextActionController.h"
 #include "tutorial/TextDisplayActionController.h"
@@ -28,14 +30,24 @@ namespace {
 
 using tour_steps::Step;
 
-void Tell(platform::GameObject& tour, std::int32_t number, const std::string& message) {
-    Step<TextDisplayActionController>(tour, number).message = message;
+// The rectangle of a component's object, to keep in sight of a step's panel.
+template <class T>
+platform::Handle<platform::RectTransform> RectOf(const T* c) {
+    return c ? c->gameObject()->template GetComponent<platform::RectTransform>() : nullptr;
 }
 
-void Press(platform::GameObject& tour, std::int32_t number, platform::Button* button, const std::string& message) {
+TextDisplayActionController& Tell(platform::GameObject& tour, std::int32_t number, const std::string& message) {
+    auto& text = Step<TextDisplayActionController>(tour, number);
+    text.message = message;
+    return text;
+}
+
+ClickWithTextActionController& Press(platform::GameObject& tour, std::int32_t number, platform::Button* button,
+                                     const std::string& message) {
     auto& click = Step<ClickWithTextActionController>(tour, number);
     click.targetButton = button;
     click.message = message;
+    return click;
 }
 
 platform::Button* Tab(MainMenuController* menu, TabType type) {
@@ -128,9 +140,12 @@ void MenuTours::BuildUpgradeTour() {
     platform::GameObject& tour = *gameObject();
     MainMenuController* menu = mainMenu.get();
     auto* track = menu ? menu->gameObject()->GetComponentInChildren<UpgradeMenuController>(true) : nullptr;
-    Tell(tour, 15, "You won coins! Spend them to make your heroes stronger.");
+    // The words keep in sight what they are about: the battle tab's arena, the track's stage.
+    Tell(tour, 15, "You won coins! Spend them to make your heroes stronger.").keepClear = {
+        RectOf(menu ? menu->gameObject()->GetComponentInChildren<ArenaController>(true) : nullptr)};
     Press(tour, 16, Tab(menu, TabType::UPGRADE), "Open the upgrades.");
-    Press(tour, 17, track ? track->buyButton.get() : nullptr, "Buy your first upgrade!");
+    Press(tour, 17, track ? track->buyButton.get() : nullptr, "Buy your first upgrade!").keepClear = {
+        RectOf(track ? track->levelText.get() : nullptr)};
     Press(tour, 18, Tab(menu, TabType::BATTLE), "Back to the battle tab.");
     Press(tour, 19, Play(menu), "Press play for your next fight!");
 }
@@ -140,9 +155,11 @@ void MenuTours::BuildDeckTour() {
     MainMenuController* menu = mainMenu.get();
     Tell(tour, 20, "A new hero has joined you: the soldier! Let's send it into battle.");
     Press(tour, 21, Tab(menu, TabType::HERO), "Open your heroes.");
-    Tell(tour, 26, "Your deck card is rocking: it is ready to make room.");
-    Tell(tour, 27, "The hero in your deck is the one who rides the cart.");
-    Tell(tour, 28, "Tap the rocking card to swap in the soldier!");
+    // The words on the deck leave the rocking deck card in sight.
+    const platform::Handle<platform::RectTransform> deck = deckMenu ? deckMenu->deckContainer : nullptr;
+    Tell(tour, 26, "Your deck card is rocking: it is ready to make room.").keepClear = {deck};
+    Tell(tour, 27, "The hero in your deck is the one who rides the cart.").keepClear = {deck};
+    Tell(tour, 28, "Tap the rocking card to swap in the soldier!").keepClear = {deck};
     // The swap rebuilds the deck screen, whose two soldier cards move the tour two numbers on.
     Press(tour, 32, Tab(menu, TabType::BATTLE), "Back to the battle tab.");
     Press(tour, 33, Play(menu), "Let's fight with your soldier!");

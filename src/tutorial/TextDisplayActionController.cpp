@@ -18,7 +18,7 @@ void TextDisplayActionController::StartAction() {
             backdrop->enabled = true;
             platform::UITweens::Fade(*backdrop, 1.f, BACKGROUND_FADE_DURATION);
         }
-    tutorial->PlacePanelClearOf({});
+    tutorial->PlacePanelClearOf({}, keepClear);
     tutorial->ShowPanel(message);
     if (!canStopWithClick) return;
     if (platform::Text* text = tutorial->messageText.get()) text->text = message + TAP_TO_CONTINUE;

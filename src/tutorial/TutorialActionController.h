@@ -18,8 +18,10 @@
 //    use, because an action on an inactive object is started without having been awoken.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
@@ -31,6 +33,8 @@ class TutorialActionController : public platform::Behaviour {
 public:
     bool isBackgroundDisplayed = false;
     std::int32_t actionIndex = 0;
+    // What the step's message talks about, which its speech panel must leave in sight.
+    std::vector<platform::Handle<platform::RectTransform>> keepClear;
     bool IsActionCompleted = false;
 
     void Awake() override;

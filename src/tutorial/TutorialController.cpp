@@ -3,6 +3,8 @@
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,6 +21,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UITweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -223,18 +226,60 @@ bool TutorialController::IsPanelShown() const {
     return group && group->gameObject()->activeInHierarchy();
 }
 
-void TutorialController::PlacePanelClearOf(const std::vector<platform::Vector3>& screenPoints) {
+namespace {
+
+// The lowest and highest screen y of a UI element.
+std::pair<float, float> VerticalSpan(const platform::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    float low = corners[0].y, high = corners[0].y;
+    for (const auto& c : corners) {
+        low = std::min(low, c.y);
+        high = std::max(high, c.y);
+    }
+    return {low, high};
+}
+
+}  // namespace
+
+void TutorialController::PlacePanelClearOf(const std::vector<platform::Vector3>& screenPoints,
+                                           const std::vector<platform::Handle<platform::RectTransform>>& keepClear) {
     platform::RectTransform* panel = RectOf(canvasGroup.get());
     if (!panel) return;
     if (!_panelAnchorKnown) {  // the authored place is the upper one
         _panelUpperAnchor = panel->anchorMin();
         _panelAnchorKnown = true;
     }
+    const platform::Vector2 upper = _panelUpperAnchor;
+    const platform::Vector2 lower{upper.x, 1.f - upper.y};
     const float middle = static_cast<float>(platform::Screen::height()) * 0.5f;
     const bool pointAbove = std::any_of(screenPoints.begin(), screenPoints.end(),
                                         [middle](const platform::Vector3& p) { return p.y > middle; });
-    const platform::Vector2 anchor =
-        pointAbove ? platform::Vector2(_panelUpperAnchor.x, 1.f - _panelUpperAnchor.y) : _panelUpperAnchor;
+    platform::Vector2 anchor = pointAbove ? lower : upper;
+    auto* area = dynamic_cast<platform::RectTransform*>(panel->parent());
+    if (!keepClear.empty() && area) {
+        // Each place is scored by what it would cover: a point of the hand's target weighs more
+        // than any overlap, then the height it hides of the rectangles to keep in sight.
+        platform::Canvas::ForceUpdateCanvases();
+        const auto [bottom, top] = VerticalSpan(*area);
+        const auto [panelLow, panelHigh] = VerticalSpan(*panel);
+        const float half = (panelHigh - panelLow) * 0.5f;
+        float best = std::numeric_limits<float>::max();
+        for (const platform::Vector2 place : {anchor, pointAbove ? upper : lower, platform::Vector2{upper.x, 0.5f}}) {
+            const float centre = bottom + place.y * (top - bottom);
+            float cost = 0.f;
+            for (const platform::Vector3& p : screenPoints)
+                if (p.y > centre - half && p.y < centre + half) cost += 1e6f;
+            for (const auto& handle : keepClear)
+                if (const platform::RectTransform* rect = handle.get(); rect && rect->gameObject()->activeInHierarchy()) {
+                    const auto [low, high] = VerticalSpan(*rect);
+                    cost += std::max(0.f, std::min(high, centre + half) - std::max(low, centre - half));
+                }
+            if (cost < best) {
+                best = cost;
+                anchor = place;
+            }
+        }
+    }
     panel->SetAnchors(anchor, anchor);
 }
 

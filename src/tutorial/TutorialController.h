@@ -42,6 +42,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace platform
 class HandTutorialPointerController;
@@ -108,8 +109,11 @@ public:
     void FadePanelOut(const platform::Object* owner, std::function<void()> onFaded);
     void HidePanel();
     bool IsPanelShown() const;
-    // Places the panel where it does not cover any of these screen points.
-    void PlacePanelClearOf(const std::vector<platform::Vector3>& screenPoints);
+    // Places the panel where it does not cover any of these screen points. With rectangles to
+    // keep in sight, it takes the one of its three places (upper, middle, lower) that covers
+    // neither the points nor the least of them.
+    void PlacePanelClearOf(const std::vector<platform::Vector3>& screenPoints,
+                           const std::vector<platform::Handle<platform::RectTransform>>& keepClear = {});
 
     bool IsSequenceRunning() const;
 

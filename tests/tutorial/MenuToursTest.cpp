@@ -3,7 +3,9 @@
 // promised: a stage bought and the match started; the soldier in the deck and the match started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/CartController.h"
@@ -15,6 +17,8 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIAutomation.h"
 #include "support/LevelScene.h"
 #include "tutorial/ClickActionController.h"
@@ -30,6 +34,27 @@ namespace {
 class MenuTours : public testing_support::LevelSceneTest {
 protected:
     static TutorialActionController* Current() { return testing_support::WaitingStep(); }
+    // The step's speech panel, when shown, covers neither the hand's target nor what the step
+    // keeps in sight.
+    static void ExpectPanelLeavesInSight(const TutorialActionController& action, Button* target) {
+        TutorialController* tutorial = FindObjectOfType<TutorialController>(true);
+        if (!tutorial || !tutorial->IsPanelShown()) return;
+        const auto span = [](const RectTransform& rect) {
+            const auto c = rect.GetWorldCorners();
+            return std::pair{std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+        };
+        const auto [low, high] = span(*tutorial->canvasGroup->gameObject()->GetComponent<RectTransform>());
+        if (const auto centre = target ? UIAutomation::ScreenCenter(*target->gameObject()) : std::nullopt) {
+            EXPECT_FALSE(centre->y > low && centre->y < high) << "step " << action.actionIndex << " covers its target";
+        }
+        for (const auto& kept : action.keepClear)
+            if (const RectTransform* rect = kept.get()) {
+                const auto [keptLow, keptHigh] = span(*rect);
+                EXPECT_TRUE(keptHigh <= low || keptLow >= high)
+                    << "step " << action.actionIndex << " covers " << rect->gameObject()->name;
+            }
+    }
+
     // Follows the tour until no step waits; returns the numbers of the steps played.
     std::vector<std::int32_t> Follow() {
         std::vector<std::int32_t> played;
@@ -48,6 +73,7 @@ protected:
             Button* target = nullptr;
             if (auto* click = dynamic_cast<ClickActionController*>(action)) target = click->GetTargetButton();
             if (auto* click = dynamic_cast<ClickWithTextActionController*>(action)) target = click->GetTargetButton();
+            ExpectPanelLeavesInSight(*action, target);
             if (target) {
                 EXPECT_TRUE(UIAutomation::IsClickable(*target->gameObject())) << "step " << action->actionIndex;
                 UIAutomation::Click(*target->gameObject());

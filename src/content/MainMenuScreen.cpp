@@ -52,7 +52,8 @@ void ProfileStrip(MainMenuController& menu, Transform* parent) {
     menu.profileIcon = &AddImage(*icon, "Images/ProfileIcon/0");
     menu.profileIcon->raycastTarget = false;
 
-    GameObject* name = UIObject("Name", s, {0, 1}, {0, 1}, {395, -85}, {340, 70});
+    // Ends short of the coin counter's icon: a long name shrinks within it (NameLabel).
+    GameObject* name = UIObject("Name", s, {0, 1}, {0, 1}, {385, -85}, {320, 70});
     menu.profileNameText = &AddText(*name, "Player", 50, kCream, platform::TextAnchor::MiddleLeft);
     menu.profileNameText->raycastTarget = false;
     menu.profileNameText->richText = false;  // a name is shown as typed

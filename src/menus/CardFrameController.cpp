@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ platform::Color ByRarity(RarityType rarity, platform::Color common, platform::Co
     }
 }
 
+constexpr std::size_t kUnlockTextUnits = 32;
+constexpr int kSmallestUnlockFont = 20;
+
 }  // namespace
 
 void CardFrameController::RefreshUI(Hero card, bool isLock) {
@@ -27,7 +33,12 @@ void CardFrameController::RefreshUI(Hero card, bool isLock) {
     if (platform::GameObject* open = activeContent.get()) open->SetActive(!isLock);
     if (!isLock) return;
     if (platform::Image* icon = iconInactiveImage.get()) icon->sprite = card.GetSpriteIcon(true);
-    if (platform::Text* t = levelUnlockText.get()) t->text = fmt::format("Unlock at arena {0}", card.lockLevel);
+    // One line for every arena number: the font shrinks a little for the longer ones.
+    if (platform::Text* t = levelUnlockText.get()) {
+        if (_unlockFontSize == 0) _unlockFontSize = t->fontSize;  // the authored size is the largest
+        platform::FitOneLine(*t, fmt::format("Unlock at arena {0}", card.lockLevel), kUnlockTextUnits, _unlockFontSize,
+                             std::min(kSmallestUnlockFont, _unlockFontSize));
+    }
 }
 
 platform::Color CardFrameController::GetBgColor(RarityType r) {

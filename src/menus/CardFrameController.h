@@ -34,4 +34,7 @@ public:
     static platform::Color GetLightColor(RarityType rarity);
     static platform::Color GetBorderColor(RarityType rarity);
     static platform::Color GetGlowColor(RarityType rarity);
+
+private:
+    int _unlockFontSize = 0;
 };

@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -114,17 +115,28 @@ void CardInfoPopup::OnClickUse() {
     Close();
 }
 
-void CardInfoPopup::ShowUseButton() {
-    if (platform::Button* b = useButton.get()) b->gameObject()->SetActive(true);
-}
-void CardInfoPopup::HideUseButton() {
-    if (platform::Button* b = useButton.get()) b->gameObject()->SetActive(false);
-}
-void CardInfoPopup::ShowLevelUpButton() {
-    if (UpgradeButton* b = levelUpButton.get()) b->gameObject()->SetActive(true);
-}
-void CardInfoPopup::HideLevelUpButton() {
-    if (UpgradeButton* b = levelUpButton.get()) b->gameObject()->SetActive(false);
+void CardInfoPopup::ShowUseButton() { SetButtonShown(useButton.get(), true); }
+void CardInfoPopup::HideUseButton() { SetButtonShown(useButton.get(), false); }
+void CardInfoPopup::ShowLevelUpButton() { SetButtonShown(levelUpButton.get(), true); }
+void CardInfoPopup::HideLevelUpButton() { SetButtonShown(levelUpButton.get(), false); }
+
+// The buttons share their row: two stand where they are authored, either side of the middle; one
+// alone stands in the middle.
+void CardInfoPopup::SetButtonShown(platform::Component* button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+    auto rectOf = [](platform::Component* c) { return c ? c->gameObject()->GetComponent<platform::RectTransform>() : nullptr; };
+    platform::RectTransform* use = rectOf(useButton.get());
+    platform::RectTransform* up = rectOf(levelUpButton.get());
+    if (!use || !up) return;
+    if (!_buttonPlacesKnown) {
+        _useButtonPlace = use->anchoredPosition();
+        _levelUpButtonPlace = up->anchoredPosition();
+        _buttonPlacesKnown = true;
+    }
+    const bool both = use->gameObject()->activeSelf() && up->gameObject()->activeSelf();
+    const float middle = (_useButtonPlace.x + _levelUpButtonPlace.x) * 0.5f;
+    use->SetAnchoredPosition(both ? _useButtonPlace : platform::Vector2{middle, _useButtonPlace.y});
+    up->SetAnchoredPosition(both ? _levelUpButtonPlace : platform::Vector2{middle, _levelUpButtonPlace.y});
 }
 void CardInfoPopup::HideButtons() {
     HideUseButton();

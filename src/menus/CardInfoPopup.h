@@ -68,7 +68,11 @@ protected:
 
 private:
     platform::Routine FollowNewCard();
+    void SetButtonShown(platform::Component* button, bool shown);
 
     Hero _heroData = HeroHelpers::GetHeroData(HeroType::ARCHER, 1);  // until SetData
     platform::Handle<CardCollectionController> _cardCollectionController;
+    bool _buttonPlacesKnown = false;
+    platform::Vector2 _useButtonPlace{0.f};
+    platform::Vector2 _levelUpButtonPlace{0.f};
 };

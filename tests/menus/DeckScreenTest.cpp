@@ -106,6 +106,13 @@ TEST_F(DeckScreen, TheCollectionListsUnlockedCardsFirstThenLockedOnesByUnlockLev
         if (card->IsLock()) unlockTexts.push_back(card->gameObject()->GetComponent<CardFrameController>()->levelUnlockText->text);
     EXPECT_EQ(unlockTexts, (std::vector<std::string>{"Unlock at arena 3", "Unlock at arena 8", "Unlock at arena 20",
                                                      "Unlock at arena 30"}));
+    // Each on one line of its label, the two-digit ones too.
+    Frames(1);
+    for (CardCollectionController* card : Collection(deck))
+        if (card->IsLock()) {
+            const platform::Text& label = *card->gameObject()->GetComponent<CardFrameController>()->levelUnlockText;
+            EXPECT_LE(label.preferredWidth(), label.rectTransform()->rect().width + 0.5f) << label.text;
+        }
 }
 
 TEST_F(DeckScreen, ALockedCardIgnoresTapsAndTheDeckHeroHasNoUseButton) {
@@ -116,6 +123,8 @@ TEST_F(DeckScreen, ALockedCardIgnoresTapsAndTheDeckHeroHasNoUseButton) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->useButton->gameObject()->activeSelf());
     EXPECT_TRUE(popup->levelUpButton->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(popup->levelUpButton->gameObject()->GetComponent<RectTransform>()->anchoredPosition().x, 0.f)
+        << "alone in its row, the level-up button stands in the middle";
 }
 
 TEST_F(DeckScreen, UseThenTheDeckCardSwapsTheHeroAndTheCartCarriesIt) {

@@ -11,6 +11,7 @@
 #include "content/SocialScreens.h"
 #include "data/LeaderbordDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "menus/NameLabel.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -234,7 +235,7 @@ TEST_F(Leaderboard, ALongNameShrinksToKeepWithinItsLabelAndAShortOneKeepsItsSize
     row.SetData(LeaderboardPlayer("Kip", "1", 1, 3, false));
     EXPECT_EQ(name.fontSize, authored) << "a row filled again starts from the authored size";
     row.SetData(LeaderboardPlayer(std::string(80, 'W'), "1", 1, 3, false));
-    EXPECT_GE(name.fontSize, static_cast<int>(authored * 0.6f)) << "never smaller than 60 %";
+    EXPECT_GE(name.fontSize, static_cast<int>(authored * name_label::MIN_SHARE)) << "never below the smallest share";
 }
 
 TEST_F(Leaderboard, AHugeNameIsCutToANamesLengthAndFittedAtOnce) {
@@ -247,7 +248,7 @@ TEST_F(Leaderboard, AHugeNameIsCutToANamesLengthAndFittedAtOnce) {
     Frames(1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_TRUE(name.text == std::string(16, 'W')) << name.text.size() << " bytes shown";
-    EXPECT_GE(name.fontSize, static_cast<int>(authored * 0.6f));
+    EXPECT_GE(name.fontSize, static_cast<int>(authored * name_label::MIN_SHARE));
 }
 
 TEST_F(Leaderboard, AHugeStoredOpponentNameIsShownCut) {

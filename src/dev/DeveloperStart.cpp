@@ -26,6 +26,7 @@ void DeveloperStart::RegisterOptions() {
     platform::GameOption autoplay{AUTOPLAY_FLAG, "", "a built-in player plays one match (see the README)", {}};
     autoplay.takesValue = false;
     autoplay.scratchProfile = true;
+    autoplay.scratchFromGivenSave = true;
     autoplay.runsUntilQuit = true;
     platform::GameOptions::Register(std::move(autoplay));
 

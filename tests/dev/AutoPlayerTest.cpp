@@ -10,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/HeroDatabase.h"
 #include "data/LevelDatabase.h"
 #include "match/LevelHelpers.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
 #include "support/GameBinary.h"
 #include "support/LevelScene.h"
 
@@ -97,6 +99,27 @@ TEST_F(AutoPlay, ADefeatReportsItsRosterAndTheLogStaysQuiet) {
     const std::string log = Slurp(err);
     for (const char* noise : {"Current ability is null", "Routine not started", "BackgroundManager is null"})
         EXPECT_EQ(log.find(noise), std::string::npos) << noise;
+}
+
+// With --data-dir the bot plays from that save (its level, its deck) and writes nothing to it.
+TEST_F(AutoPlay, AGivenSaveIsPlayedFromAndLeftAsItWas) {
+    const fs::path save = dir / "data" / "save.db";
+    fs::create_directories(save.parent_path());
+    {
+        auto store = platform::SqliteStore::Open(save);
+        store->SetInt(LevelDatabase::CURRENT_LEVEL_KEY, 5);
+        store->SetInt(HeroDatabase::DECK_HERO_KEY, 1);  // the soldier
+    }
+    const std::string before = Slurp(save);
+    const std::string command = "--headless --autoplay --seed 1 --data-dir " + (dir / "data").string();
+    ASSERT_EQ(RunGame(command, (dir / "from-save.txt").string()), 0);
+    const nlohmann::json fromSave = nlohmann::json::parse(Slurp(dir / "from-save.txt"), nullptr, false);
+    ASSERT_TRUE(fromSave.is_object()) << Slurp(dir / "from-save.txt");
+    EXPECT_EQ(fromSave["level"], 5) << "the save's level";
+    ASSERT_FALSE(fromSave["heroes"].empty());
+    EXPECT_EQ(fromSave["heroes"][0]["hero"], "soldier") << "the save's deck";
+    EXPECT_EQ(Slurp(save), before) << "the save is not written";
+    EXPECT_FALSE(fs::exists(save.string() + "-wal"));
 }
 
 TEST_F(AutoPlay, BadLevelsAreRefused) {

@@ -90,6 +90,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (game->check) game->check(v);
             o.gameOptions.emplace_back(a, v);
             o.scratchProfile = o.scratchProfile || game->scratchProfile;
+            o.scratchFromGivenSave = o.scratchFromGivenSave || game->scratchFromGivenSave;
             o.runUntilQuit = o.runUntilQuit || game->runsUntilQuit;
         }
         else throw CommandLineError("unknown argument '" + a + "' (see --help)");

@@ -34,6 +34,7 @@ struct Options {
     // The game's own options given (GameOptions.h), in command-line order, already checked.
     std::vector<std::pair<std::string, std::string>> gameOptions;
     bool scratchProfile = false;  // a given game option asks for it (GameOptions.h)
+    bool scratchFromGivenSave = false;  // ... starting from the --data-dir's save
     bool runUntilQuit = false;
 };
 

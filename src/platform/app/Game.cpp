@@ -29,7 +29,8 @@ constexpr double kStep = 1.0 / 60.0;
 
 void SetUpServices(const Options& options) {
     if (options.scratchProfile) {
-        KeyValueStore::SetCurrent(MakeMemoryStore());
+        KeyValueStore::SetCurrent(options.scratchFromGivenSave && options.dataDir ? CopyOfSave(SqliteStore::DefaultFile())
+                                                                                 : MakeMemoryStore());
         LocalNotifications::SetCurrent(std::make_unique<MemoryNotifications>());
         PublisherKit::SetCurrent(std::make_unique<RecordingPublisherKit>());
     } else {

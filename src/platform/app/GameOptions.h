@@ -19,6 +19,9 @@ struct GameOption {
     // Given, the run plays on a profile of its own in memory: the save, the reminders and the
     // event log on disk are never opened.
     bool scratchProfile = false;
+    // With scratchProfile: given with --data-dir, the profile in memory starts as a copy of that
+    // folder's save, which is still never written.
+    bool scratchFromGivenSave = false;
     // Given, a headless run without --seconds lasts until the game quits (at most MAX_RUN_SECONDS).
     bool runsUntilQuit = false;
 };

@@ -154,6 +154,10 @@ private:
 
 // Volatile store for tests.
 std::unique_ptr<KeyValueStore> MakeMemoryStore();
+// A volatile store holding what the save file at `file` holds (its usable keys), read from a copy
+// so that the file itself is never opened for writing, moved or changed; empty when there is no
+// save (or only something that is not a regular file of a save's size).
+std::unique_ptr<KeyValueStore> CopyOfSave(const std::filesystem::path& file);
 
 // The save file (see SqliteStore.h): never null, whatever state the file or its folder is in.
 std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file);

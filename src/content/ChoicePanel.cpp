@@ -20,7 +20,6 @@ namespace content {
 namespace {
 
 const Color kShade = Color::FromHex("#120c1ccc");
-const Color kCard = Color::FromHex("#2e2344");
 const Color kCream = Color::FromHex("#fff4dc");
 const Color kGold = Color::FromHex("#ffd35a");
 const Color kMuted = Color::FromHex("#cdbfe3");
@@ -39,7 +38,7 @@ void OfferCard(int index, Transform* row) {
     const float x = (float(index) - 1.f) * (kCardWidth + 30.f);
     GameObject* card = UIObject("Card " + std::to_string(index + 1), row, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0},
                                 {kCardWidth, kCardHeight});
-    AddImage(*card, "", kCard);
+    AddImage(*card, "Images/Card/offer-card");
     card->AddComponent<platform::Button>();
     auto& item = card->AddComponent<AbilityItemController>();
 
@@ -91,7 +90,7 @@ void BuildChoicePanel(Transform* canvas) {
     GameObject* rerollContent = UIFill("Content", &reroll->transform());
     rerollController.content = rerollContent;
     GameObject* button = UIFill("Button", &rerollContent->transform());
-    AddImage(*button, "", Color::FromHex("#ff9f1c"));
+    AddImage(*button, "Images/button-orange");
     button->AddComponent<platform::Button>();
     Label("Label", &button->transform(), {0, 22}, {400, 70}, "REROLL  " + std::to_string(RerollController::PRICE), 56,
           Color::white());

@@ -32,6 +32,8 @@ constexpr int kSlots = 4;
 // The hero's place on the cart, from the cart's centre: at its front edge (the cart sets x).
 constexpr float kPlaceOnCartZ = 16.1f;
 constexpr float kSlotSize = 6.f;
+constexpr float kBackgroundScale = 0.36f;  // the 160 px container: 5.8 units of the 6-unit slot
+constexpr float kIconScale = 0.4f;         // the 120 px icon: 4.8 units
 // Edge travel per cycle = FADE_TRAVEL + FADE_LENGTH * EDGE = 4 slot steps.
 constexpr float kEdge = (4 * SlotController::ROW_STEP - HeroController::FADE_TRAVEL) / HeroController::FADE_LENGTH;
 // Slot 0 lights when the edge (+ margin) reaches it, at an eighth of the cycle.
@@ -64,9 +66,10 @@ void Slot(int index, Transform* row) {
     auto& controller = slot->AddComponent<SlotController>();
     controller.index = index;
     controller.containerIcon = Flat("Frame", &slot->transform(), "Images/slot-disable", {0, 0, 0}, kSlotSize / 6.4f, kOrderSlot);
-    controller.abilityBackgroundIcon =
-        Flat("Background", &slot->transform(), "Images/Ability/Container/gray", {0, 0.1f, 0}, 0.3f, kOrderSlot + 1);
-    controller.abilityIcon = Flat("Icon", &slot->transform(), "", {0, 0.2f, 0}, 0.3f, kOrderSlot + 2);
+    // The ability fills its slot, so that it reads at a glance on a phone.
+    controller.abilityBackgroundIcon = Flat("Background", &slot->transform(), "Images/Ability/Container/gray", {0, 0.1f, 0},
+                                            kBackgroundScale, kOrderSlot + 1);
+    controller.abilityIcon = Flat("Icon", &slot->transform(), "", {0, 0.2f, 0}, kIconScale, kOrderSlot + 2);
 
     GameObject* level = platform::CreateGameObject("Level", &slot->transform());
     level->transform().SetLocalPosition({2.f, 0.3f, -2.f});

@@ -44,7 +44,7 @@ void ProfileDatabase::SetProfileIcon(std::int32_t index) { WriteInt(PROFILE_ICON
 
 std::int32_t ProfileDatabase::GetTrophiesCount() { return ReadCount(TROPHIES_COUNT_KEY); }
 void ProfileDatabase::SetTrophiesCount(std::int32_t newTrophiesCount) {
-    WriteInt(TROPHIES_COUNT_KEY, std::max(newTrophiesCount, 0));
+    WriteInt(TROPHIES_COUNT_KEY, NonNegative(newTrophiesCount));
 }
 
 std::int32_t ProfileDatabase::GetHighestTrophiesCount() { return ReadInt(HIGHEST_TROPHIES_COUNT_KEY); }
@@ -59,7 +59,7 @@ std::int32_t ProfileDatabase::GetDefeatsCount() { return ReadCount(DEFEATS_COUNT
 void ProfileDatabase::AddDefeat() { WriteInt(DEFEATS_COUNT_KEY, SaturatingAdd(GetDefeatsCount(), 1)); }
 
 std::int32_t ProfileDatabase::GetCoinCount() { return ReadCount(COIN_COUNT_KEY); }
-void ProfileDatabase::SetCoinCount(std::int32_t coinCount) { WriteInt(COIN_COUNT_KEY, std::max(coinCount, 0)); }
+void ProfileDatabase::SetCoinCount(std::int32_t coinCount) { WriteInt(COIN_COUNT_KEY, NonNegative(coinCount)); }
 void ProfileDatabase::AddCoins(std::int32_t amount) { SetCoinCount(SaturatingAdd(GetCoinCount(), amount)); }
 
 std::int32_t ProfileDatabase::GetGemCount() { return ReadInt(GEM_COUNT_KEY); }
@@ -68,7 +68,7 @@ void ProfileDatabase::AddGems(std::int32_t amount) { SetGemCount(SaturatingAdd(G
 
 std::int32_t ProfileDatabase::GetMoneyInGameCount() { return ReadCount(MONEY_IN_GAME_COUNT_KEY); }
 void ProfileDatabase::SetMoneyInGameCount(std::int32_t moneyInGame) {
-    WriteInt(MONEY_IN_GAME_COUNT_KEY, std::max(moneyInGame, 0));
+    WriteInt(MONEY_IN_GAME_COUNT_KEY, NonNegative(moneyInGame));
 }
 void ProfileDatabase::AddMoneyInGame(std::int32_t amount) {
     SetMoneyInGameCount(SaturatingAdd(GetMoneyInGameCount(), amount));

@@ -18,14 +18,11 @@ void Write(platform::ChangeSet& changes, std::string_view key, std::int32_t valu
 
 void Delete(platform::ChangeSet& changes, std::string_view key) { changes.push_back({std::string(key), std::nullopt}); }
 
-// The stored clamps of the profile's fronts: coins and trophies never below 0.
-std::int32_t Count(std::int32_t value) { return std::max(value, 0); }
-
 Settlement SettleWin(const ProfileSnapshot& p, const MatchOutcome& outcome) {
     Settlement s;
     s.completed = true;
     s.score = p.trophies;
-    s.level = std::max(SaturatingAdd(p.level, 1), LevelDatabase::MIN_LEVEL);
+    s.level = SaturatingAdd(p.level, 1);  // the profile as read holds a level of at least 1
     Write(s.changes, LevelDatabase::CURRENT_LEVEL_KEY, s.level);
 
     std::int32_t trophies = p.trophies;
@@ -33,7 +30,7 @@ Settlement SettleWin(const ProfileSnapshot& p, const MatchOutcome& outcome) {
     if (p.onboardingStep != ProfileDatabase::ONBOARDING_STEP_NEW) {
         if (s.level >= Constants::RANKING_TAB_LEVEL_UNLOCK) {
             gain = ArenaHelpers::GetTrophyGain(p.trophies);
-            trophies = Count(ArenaHelpers::GetTrophiesAfterVictory(p.trophies));
+            trophies = NonNegative(ArenaHelpers::GetTrophiesAfterVictory(p.trophies));
             Write(s.changes, ProfileDatabase::TROPHIES_COUNT_KEY, trophies);
         }
         Write(s.changes, ProfileDatabase::VICTORIES_COUNT_KEY, SaturatingAdd(p.victories, 1));
@@ -43,7 +40,7 @@ Settlement SettleWin(const ProfileSnapshot& p, const MatchOutcome& outcome) {
 
     s.coinsShown = std::int64_t{outcome.wavesCount} * Constants::COIN_AMOUNT;
     s.gemsShown = std::int64_t{outcome.wavesCount} * Constants::GEM_AMOUNT;
-    Write(s.changes, ProfileDatabase::COIN_COUNT_KEY, Count(SaturatingAdd(p.coins, s.coinsShown)));
+    Write(s.changes, ProfileDatabase::COIN_COUNT_KEY, NonNegative(SaturatingAdd(p.coins, s.coinsShown)));
     Write(s.changes, ProfileDatabase::GEM_COUNT_KEY, SaturatingAdd(p.gems, s.gemsShown));
     if (p.highestTrophies < trophies) Write(s.changes, ProfileDatabase::HIGHEST_TROPHIES_COUNT_KEY, trophies);
 
@@ -68,11 +65,11 @@ Settlement SettleDefeat(const ProfileSnapshot& p, const MatchOutcome& outcome) {
         Delete(s.changes, ProfileDatabase::UPGRADE_ATTACK_DAMAGE_KEY);
         Delete(s.changes, ProfileDatabase::UPGRADE_ATTACK_SPEED_KEY);
         Write(s.changes, ProfileDatabase::COIN_COUNT_KEY,
-              Count(SaturatingAdd(p.coins, SettlementRules::SCRIPTED_DEFEAT_COINS)));
+              NonNegative(SaturatingAdd(p.coins, SettlementRules::SCRIPTED_DEFEAT_COINS)));
         Write(s.changes, ProfileDatabase::ONBOARDING_STEP_KEY, ProfileDatabase::ONBOARDING_STEP_FIRST_DONE);
     } else {
-        trophies = Count(loss.newTrophiesCount);
-        Write(s.changes, ProfileDatabase::COIN_COUNT_KEY, Count(SaturatingAdd(p.coins, s.coinsShown)));
+        trophies = NonNegative(loss.newTrophiesCount);
+        Write(s.changes, ProfileDatabase::COIN_COUNT_KEY, NonNegative(SaturatingAdd(p.coins, s.coinsShown)));
         Write(s.changes, ProfileDatabase::GEM_COUNT_KEY, SaturatingAdd(p.gems, s.gemsShown));
         Write(s.changes, ProfileDatabase::TROPHIES_COUNT_KEY, trophies);
         Write(s.changes, ProfileDatabase::DEFEATS_COUNT_KEY, SaturatingAdd(p.defeats, 1));

@@ -291,8 +291,7 @@ void AutoPlayer::Report(bool won) {
     line["wavesReached"] = match ? std::min(match->waveIndex() + 1, match->GetWavesCount()) : 0;
     line["kills"] = _killed.size();
     line["matchLevel"] = match ? match->experienceLevel() : 1;
-    if (CartController* riding = cart.get(); riding && !riding->GetHeroControllers().empty()) _roster = Roster(*riding);
-    line["heroes"] = _roster;
+    line["heroes"] = _roster;  // taken at the start of this frame's Update
     std::cout << line.dump() << std::endl;
     platform::Application::Quit();
 }

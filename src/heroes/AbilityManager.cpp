@@ -1,6 +1,7 @@
 #include "heroes/AbilityManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <nlohmann/json.hpp>
 
 #include "battle/CartController.h"
@@ -26,7 +27,7 @@ bool HoldsType(const AbilityList& list, AbilityType type) {
 void AbilityManager::Awake() {
     for (auto* item : gameObject()->GetComponentsInChildren<AbilityItemController>(true))
         _abilityItemControllers.emplace_back(item);
-    if (!match) match = std::make_shared<Match>();
+    assert(match && "the level scene hands its match to the choice and the experience bar");
     const platform::Handle<AbilityManager> self(this);
     // The first offers of the match, drawn even while the panel is hidden.
     match->onRosterReady.AddListener([self] {

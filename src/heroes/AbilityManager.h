@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/Ability.h"
+#include "data/AbilityHelpers.h"
 #include "data/Hero.h"
 #include "match/Match.h"
 #include "platform/core/Component.h"
@@ -50,7 +51,9 @@ public:
     void SetChosenAbilty(const AbilityPtr& chosenAbility) { match->SetChosenAbility(chosenAbility); }
     const AbilityList& GetChosenAbilities() const { return match->GetChosenAbilities(); }
     // One above the level chosen for that type in this match, 1 if never chosen.
-    int GetUpgradeLevelChosenAbility(AbilityType type) const { return match->GetUpgradeLevelChosenAbility(type); }
+    int GetUpgradeLevelChosenAbility(AbilityType type) const {
+        return AbilityHelpers::GetUpgradeLevelChosenAbility(match->GetChosenAbilities(), type);
+    }
 
     AbilityItemController* GetSelectedAbilityItemController() const { return _selectedAbilityItemController.get(); }
     void SetSelectedAbilityItemController(AbilityItemController* item);

@@ -1,6 +1,7 @@
 #include "heroes/ExperienceController.h"
 
 #include <algorithm>
+#include <cassert>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,7 +18,7 @@ constexpr float kChoiceDelay = 0.5f;
 }
 
 void ExperienceController::Awake() {
-    if (!match) match = std::make_shared<Match>();
+    assert(match && "the level scene hands its match to the choice and the experience bar");
     const platform::Handle<ExperienceController> self(this);
     // Monsters that leave after the result (torn down with the scene) give nothing: the match is over.
     match->onMonsterGone.AddListener([self](float experience) {
@@ -64,10 +65,7 @@ platform::Routine ExperienceController::ProcessQueue() {
         }
         SetBar(target / need);
         left -= step;
-        if (match->GainExperience(step)) {
-            LevelUp();
-            SetBar(0.f);
-        }
+        match->GainExperience(step);  // a completed level is shown by OnLevelUp
     }
 }
 

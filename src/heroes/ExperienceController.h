@@ -25,7 +25,7 @@ class ExperienceController : public platform::Behaviour {
 public:
     platform::Handle<platform::Slider> experienceBar;  // 0..1: experience within the level
     platform::Handle<platform::Text> levelText;
-    std::shared_ptr<Match> match;  // wired with the scene; a controller without one keeps its own
+    std::shared_ptr<Match> match;  // wired with the scene
 
     void Awake() override;
     void Start() override;

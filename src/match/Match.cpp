@@ -62,10 +62,6 @@ void Match::SetChosenAbility(const AbilityPtr& chosen) {
     _chosenAbilities.push_back(chosen);
 }
 
-int Match::GetUpgradeLevelChosenAbility(AbilityType abilityType) const {
-    return AbilityHelpers::GetUpgradeLevelChosenAbility(_chosenAbilities, abilityType);
-}
-
 void Match::ChooseOffer(const AbilityPtr& placed) {
     SetChosenAbility(placed);
     onOfferChosen.Invoke(placed);
@@ -84,15 +80,18 @@ bool Match::SpendMoney(std::int32_t price) {
     return true;
 }
 
-bool Match::GainExperience(float step) {
+float Match::experienceToNextLevel() const {
+    return BASE_EXPERIENCE + EXPERIENCE_INCREASE_PER_LEVEL * float(_experienceLevel - 1);
+}
+
+void Match::GainExperience(float step) {
     _experience += step;
-    if (_experience < _experienceToNextLevel) return false;
+    if (_experience < experienceToNextLevel()) return;
     _experience = 0.f;
-    return true;
+    LevelUp();
 }
 
 void Match::LevelUp() {
-    _experienceToNextLevel = BASE_EXPERIENCE + EXPERIENCE_INCREASE_PER_LEVEL * float(_experienceLevel);
     _experienceLevel += 1;
     onLevelUp.Invoke(_experienceLevel);
 }

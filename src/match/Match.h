@@ -64,8 +64,6 @@ public:
     const AbilityList& GetChosenAbilities() const { return _chosenAbilities; }
     // Keeps `chosen` as the record of its type (an earlier one of the type is dropped).
     void SetChosenAbility(const AbilityPtr& chosen);
-    // One above the level chosen for that type in this match, 1 if never chosen.
-    int GetUpgradeLevelChosenAbility(AbilityType abilityType) const;
     const AbilityPtr& GetSelectedOffer() const { return _selectedOffer; }
     void SelectOffer(AbilityPtr offer) { _selectedOffer = std::move(offer); }
     // A slot took the selected offer (placed, or upgraded to `placed`): it is kept as chosen and
@@ -79,10 +77,10 @@ public:
 
     std::int32_t experienceLevel() const { return _experienceLevel; }
     float experience() const { return _experience; }
-    float experienceToNextLevel() const { return _experienceToNextLevel; }
-    // Adds a step of experience within the current level; true when that completes the level
-    // (the experience then starts again at 0, and LevelUp moves on).
-    bool GainExperience(float step);
+    float experienceToNextLevel() const;
+    // Adds a step of experience within the current level; one that completes the level starts
+    // the experience again at 0 and moves to the next level (LevelUp).
+    void GainExperience(float step);
     // The next match level, with its requirement; tells the listeners.
     void LevelUp();
 
@@ -128,6 +126,5 @@ private:
     AbilityPtr _selectedOffer;
     std::int32_t _experienceLevel = 1;
     float _experience = 0.f;
-    float _experienceToNextLevel = BASE_EXPERIENCE;
     std::optional<MatchResult> _result;
 };

@@ -63,6 +63,6 @@ public:
 
 private:
     void OnCameraMoved();
-    bool _resumeCartWhenIn = false;
-    platform::Handle<SurrenderPopup> _surrenderPopup;  // a developer start: the heroes attack once the camera is in
+    bool _resumeCartWhenIn = false;  // a developer start: the heroes attack once the camera is in
+    platform::Handle<SurrenderPopup> _surrenderPopup;
 };

@@ -63,8 +63,6 @@ public:
     platform::Handle<platform::Text> profileNameText;
     platform::Handle<platform::Image> profileIcon;
     platform::Handle<platform::Image> badgeRank;
-    // The board embedded in the rank tab (found in rankContent when not set).
-
     void Awake() override;
     void Start() override;
     void Show(Action onShow) override;

@@ -11,9 +11,9 @@
 //    icon opaque on the yellow background, the focus glow and border shown. Future: the icon
 //    opaque on the blue background. Only the current look shows the focus widgets; only the
 //    previous one shows the check.
-//  - OnBuy raises the item's persisted counter by one (saturating at the 32-bit limit) and then
-//    refreshes the health of every hero riding a cart in the scene, so a health stage bought
-//    while a cart is loaded shows on its bars at once.
+//  - OnBuy raises the item's persisted counter by one (saturating at the 32-bit limit); the track
+//    then tells the scene (UpgradeMenuController::onUpgradeBought), whose cart refreshes its
+//    heroes' health, so a health stage bought while a cart is loaded shows on its bars at once.
 #include <cstdint>
 
 #include "data/UpgradeItemType.h"

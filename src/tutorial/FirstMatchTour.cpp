@@ -7,7 +7,6 @@
 #include "battle/CartController.h"
 #include "battle/HeroController.h"
 #include "battle/SlotController.h"
-#include "data/ProfileDatabase.h"
 #include "heroes/AbilityItemController.h"
 #include "heroes/AbilityManager.h"
 #include "match/Match.h"
@@ -25,19 +24,13 @@
 
 namespace {
 
+using tour_steps::Press;
 using tour_steps::Step;
+using tour_steps::Tell;
 
 // A message that stays until the game moves the tour on (a level-up, the spawner).
 void Say(platform::GameObject& tour, std::int32_t number, const std::string& message) {
-    auto& text = Step<TextDisplayActionController>(tour, number);
-    text.canStopWithClick = false;
-    text.message = message;
-}
-
-void PickCard(platform::GameObject& tour, std::int32_t number, platform::Button* card, const std::string& message) {
-    auto& click = Step<ClickWithTextActionController>(tour, number);
-    click.targetButton = card;
-    click.message = message;
+    Tell(tour, number, message).canStopWithClick = false;
 }
 
 }  // namespace
@@ -50,11 +43,11 @@ void FirstMatchTour::Awake() {
     cards.resize(3, nullptr);
     platform::GameObject& tour = *gameObject();
     Say(tour, 0, "Monsters are coming for your cart! Your hero shoots them by itself.");
-    PickCard(tour, 1, cards[0], "Level up! Pick a skill for your hero.");
+    Press(tour, 1, cards[0], "Level up! Pick a skill for your hero.");
     Say(tour, 3, "Defeat monsters to fill the bar and level up again.");
-    PickCard(tour, 4, cards[1], "Another skill! Take this one.");
+    Press(tour, 4, cards[1], "Another skill! Take this one.");
     Say(tour, 6, "Great! Keep the monsters back for one more level.");
-    PickCard(tour, 7, cards[0], "A card you already own makes that skill stronger!");
+    Press(tour, 7, cards[0], "A card you already own makes that skill stronger!");
     Say(tour, 9, "Well done! Now a little trick...");
     auto& end = Step<TextDisplayActionController>(tour, 11);
     end.message = "Linked skills fire together. Now protect the cart!";
@@ -98,8 +91,7 @@ TutorialController* FirstMatchTour::At(std::initializer_list<std::int32_t> actio
 
 std::optional<AbilityType> FirstMatchTour::FixedOffer(std::size_t position) {
     using A = AbilityType;
-    if (ProfileDatabase::GetOnboardingStep() != ProfileDatabase::ONBOARDING_STEP_NEW) return std::nullopt;
-    TutorialController* tutorial = tutorial_hooks::Sequencer();
+    TutorialController* tutorial = At({0, 2, 5});
     if (!tutorial || position > 2) return std::nullopt;
     switch (tutorial->GetCurrentActionIndex()) {
         case 0: return std::array{A::FIRE, A::FROST, A::ELECTRIC}[position];

@@ -28,7 +28,8 @@
 
 namespace {
 
-using tour_steps::Step;
+using tour_steps::Press;
+using tour_steps::Tell;
 
 // The rectangle of a component's object, to keep in sight of a step's panel.
 template <class T>
@@ -36,19 +37,7 @@ platform::Handle<platform::RectTransform> RectOf(const T* c) {
     return c ? c->gameObject()->template GetComponent<platform::RectTransform>() : nullptr;
 }
 
-TextDisplayActionController& Tell(platform::GameObject& tour, std::int32_t number, const std::string& message) {
-    auto& text = Step<TextDisplayActionController>(tour, number);
-    text.message = message;
-    return text;
-}
 
-ClickWithTextActionController& Press(platform::GameObject& tour, std::int32_t number, platform::Button* button,
-                                     const std::string& message) {
-    auto& click = Step<ClickWithTextActionController>(tour, number);
-    click.targetButton = button;
-    click.message = message;
-    return click;
-}
 
 platform::Button* Tab(MainMenuController* menu, TabType type) {
     auto* bar = menu ? menu->gameObject()->GetComponentInChildren<TabManager>(true) : nullptr;

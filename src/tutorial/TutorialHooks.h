@@ -1,7 +1,7 @@
 #pragma once
-// Where the game moves the tutorial at its fixed action numbers: the level-up panel, the ability
-// cards, the slots, the spawner, the links, the HUD, the main menu and the deck cards each call
-// in here, so the rules of those numbers read in one place.
+// The tours' access to the scene's sequencer at its fixed action numbers (FirstMatchTour and
+// MenuTours, which follow the match's and the menus' moments): the rules of those numbers read
+// in one place.
 #include <cstdint>
 #include <initializer_list>
 

@@ -134,7 +134,7 @@ int RunHeadless(const Options& options) {
     SceneManager::UnloadAll();
     Renderer::Shutdown();
     // Like a screenshot, a recording that cannot be written fails the run.
-    if (options.audioFile && !Audio::recordingFailed() && !Audio::FinishRecording()) exitCode = 1;
+    if (options.audioFile && !Audio::FinishRecording()) exitCode = 1;
     Audio::Shutdown();
     if (!EverythingSaved()) exitCode = 1;
     return exitCode;

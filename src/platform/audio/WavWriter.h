@@ -29,8 +29,6 @@ public:
     // Drops the recording: the temporary file goes, the target stays as it was.
     void Discard();
 
-    bool isOpen() const { return _file.isOpen(); }
-    std::uint64_t dataBytes() const { return _dataBytes; }
 
 private:
     bool Flush(std::string& error);

@@ -1,9 +1,5 @@
 #include "platform/app/Script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,6 +7,8 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+
+#include "platform/services/SmallFile.h"
 
 namespace platform {
 namespace {
@@ -115,30 +113,20 @@ std::vector<ScriptCommand> ParseScript(const std::string& source, const std::str
     return out;
 }
 
-// Opened without blocking and checked on the open file itself, so a FIFO or a device named as
-// the script is refused instead of hanging or reading forever.
+// Read as the game's other small files are (SmallFile.h): a FIFO or a device named as the script
+// is refused instead of hanging or reading forever, and at most a script's size is read.
 std::vector<ScriptCommand> LoadScript(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) throw ScriptError(path + ": not a regular file");
-    if (info.st_size > static_cast<off_t>(kMaxScriptBytes)) throw ScriptError(path + ": a script is at most 1 MiB");
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ScriptError(path + ": cannot read the script: " + std::strerror(errno));
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kMaxScriptBytes) throw ScriptError(path + ": a script is at most 1 MiB");
+    using Outcome = SmallFileRead::Outcome;
+    const SmallFileRead read = ReadSmallFile(path, kMaxScriptBytes);
+    switch (read.outcome) {
+        case Outcome::Read: break;
+        case Outcome::NotRegular: throw ScriptError(path + ": not a regular file");
+        case Outcome::TooLarge: throw ScriptError(path + ": a script is at most 1 MiB");
+        case Outcome::Absent:
+            throw ScriptError(path + ": cannot read the script: " + (read.reason.empty() ? std::strerror(ENOENT) : read.reason));
+        case Outcome::Unreadable: throw ScriptError(path + ": cannot read the script: " + read.reason);
     }
-    return ParseScript(text, path);
+    return ParseScript(read.contents, path);
 }
 
 }  // namespace platform

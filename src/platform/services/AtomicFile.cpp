@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -20,27 +21,18 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemporarySuffix = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 
-// Empty on success, else the reason. A write that makes no progress without an error (a
-// device that takes nothing) is a short write, not a success.
-std::string WriteAll(int fd, std::string_view data) {
+// Empty on success, else the reason. From `at` (pwrite) when given, else at the file's offset.
+// A write that makes no progress without an error (a device that takes nothing) is a short
+// write, not a success.
+std::string WriteAll(int fd, std::string_view data, std::optional<std::uint64_t> at = std::nullopt) {
     while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
+        const ssize_t n = at ? ::pwrite(fd, data.data(), data.size(), static_cast<off_t>(*at))
+                             : ::write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::strerror(errno);
         if (n == 0) return fmt::format("short write ({} bytes not written)", data.size());
         data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
-}
-
-std::string WriteAllAt(int fd, std::uint64_t offset, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::pwrite(fd, data.data(), data.size(), static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::strerror(errno);
-        if (n == 0) return fmt::format("short write ({} bytes not written)", data.size());
-        data.remove_prefix(static_cast<std::size_t>(n));
-        offset += static_cast<std::uint64_t>(n);
+        if (at) *at += static_cast<std::uint64_t>(n);
     }
     return {};
 }
@@ -117,7 +109,7 @@ bool AtomicFileWriter::Write(std::string_view bytes, std::string& error) {
 
 bool AtomicFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes, std::string& error) {
     if (_fd < 0) return Fail(&error, _target, "write", "the file is not open");
-    const std::string failed = WriteAllAt(_fd, offset, bytes);
+    const std::string failed = WriteAll(_fd, bytes, offset);
     return failed.empty() || Failed(error, "write", failed);
 }
 

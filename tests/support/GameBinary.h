@@ -22,17 +22,6 @@ inline int RunGame(const std::string& args, const std::string& output = "") {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs `cartguard ARGS` (after `launcher`, a program that runs it, when given) with both streams
-// sent to `output`, killed if it is still running after `seconds`. Returns its exit code (137
-// when it had to be killed), or -1 if it did not exit normally.
-inline int RunGameWithin(int seconds, const std::string& args, const std::string& output,
-                         const std::string& launcher = "") {
-    const std::string command = std::string(kSanitizerEnvironment) + "timeout -s KILL " + std::to_string(seconds) + " " +
-                                launcher + " " + CARTGUARD_BINARY + " " + args + " > '" + output + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 inline std::string Slurp(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;

@@ -12,14 +12,14 @@
 
 #include "platform/services/HeldLock.h"
 #include "platform/store/TempFolder.h"
-#include "support/GameBinary.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::kNobody;
 
-constexpr uid_t kNobody = 65534;
 const std::string kSchedule = R"({"nextId": 2, "channels": [], "pending": [{"id": 1, "channelId": "c",
     "title": "kept", "text": "x", "fireTime": 1900000000}]})";
 
@@ -80,10 +80,6 @@ TEST(RemindersFileRun, TheGameStartsAndTheCommandAnswersWhateverSitsAtTheFile) {
     if (geteuid() == 0) {
         ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
     }
-    const std::string launcher =
-        geteuid() == 0 ? "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNobody) +
-                             " --clear-groups"
-                       : "";
     int index = 0;
     for (const RunCase& c : kCases) {
         ++index;
@@ -99,15 +95,16 @@ TEST(RemindersFileRun, TheGameStartsAndTheCommandAnswersWhateverSitsAtTheFile) {
             std::unique_ptr<services_testing::HeldLock> lock;
             if (c.lockHeld) lock = std::make_unique<services_testing::HeldLock>(dir / "notifications.json");
 
-            const std::string output = (folder / ("output-" + std::to_string(index))).string();
-            const std::string args = (boot ? "--headless --seconds 0" : "reminders") + std::string(" --data-dir ") + dir.string();
-            const auto start = std::chrono::steady_clock::now();
-            const int exit = testing_support::RunGameWithin(20, args, output, c.asOrdinaryUser ? launcher : "");
-            const auto took = std::chrono::steady_clock::now() - start;
-            const std::string said = testing_support::Slurp(output);
+            std::vector<std::string> args = boot ? std::vector<std::string>{"--headless", "--seconds", "0"}
+                                                 : std::vector<std::string>{"reminders"};
+            args.insert(args.end(), {"--data-dir", dir.string()});
+            testing_support::GameProcessOptions options;
+            options.asOrdinaryUser = c.asOrdinaryUser;
+            const testing_support::GameProcess run = testing_support::RunGameProcess(args, options);
+            const std::string& said = run.log;
 
-            EXPECT_LT(took, 5s) << said;
-            EXPECT_EQ(exit, boot ? 0 : c.remindersExit) << said;
+            EXPECT_LT(run.elapsed, 5s) << said;
+            EXPECT_EQ(run.exitCode, boot ? 0 : c.remindersExit) << said;
             EXPECT_NE(said.find("\"" + (dir / "notifications.json").string() + "\""), std::string::npos) << said;
             EXPECT_NE(said.find(c.logged), std::string::npos) << said;
             if (!boot) {

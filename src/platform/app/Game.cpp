@@ -1,12 +1,12 @@
 #include "platform/app/Game.h"
 
-#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <optional>
 
 #include "platform/app/FrameLoop.h"
 #include "platform/app/GameOptions.h"
+#include "platform/app/GameRun.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
@@ -50,16 +50,6 @@ bool NeedsPixels(const Options& options, const std::vector<ScriptCommand>& scrip
     for (auto& c : script)
         if (c.kind == ScriptCommand::Kind::Screenshot) return true;
     return false;
-}
-
-// The end of a run is the save's last chance: values still waiting after this attempt are lost
-// when the save closes (which logs how many and why), and the run fails so that a caller can tell.
-// A save that only cannot be written (a read-only folder) but was not changed loses nothing.
-bool EverythingSaved() {
-    KeyValueStore& store = KeyValueStore::Current();
-    store.Checkpoint();
-    const auto* save = dynamic_cast<const SqliteStore*>(&store);
-    return !save || save->pendingWrites() == 0;
 }
 
 // A screenshot goes into a regular file or a new one; anything else (a FIFO, a device, a folder)
@@ -140,29 +130,21 @@ int RunHeadless(const Options& options) {
     return exitCode;
 }
 
-int RunWindowed(const Options& options) {
-    Window window;
-    if (!window.Open(Application::productName(), options.windowWidth, options.windowHeight)) return 1;
-    Audio::Start(AudioOutput::Device);
-    if (!SceneManager::LoadSceneNow(FirstScene(options))) return 1;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!Application::quitRequested()) {
-        window.PumpEvents();
-        const auto now = Clock::now();
-        // A long stall (a dragged window, a breakpoint) plays as one slow frame, not a jump.
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-        last = now;
-        FrameLoop::Step(dt);
-        Audio::Update(dt);
-    }
-    SceneManager::UnloadAll();
-    Audio::Shutdown();
-    window.Close();
-    return EverythingSaved() ? 0 : 1;
+}  // namespace
+
+bool EverythingSaved() {
+    KeyValueStore& store = KeyValueStore::Current();
+    store.Checkpoint();
+    const auto* save = dynamic_cast<const SqliteStore*>(&store);
+    return !save || save->pendingWrites() == 0;
 }
 
-}  // namespace
+void StepWindowFrame(Window& window, double seconds) {
+    window.PumpEvents();
+    const double dt = std::min(seconds, 0.1);
+    FrameLoop::Step(dt);
+    Audio::Update(dt);
+}
 
 std::string FirstScene(const Options& options) {
     if (options.scene) return *options.scene;

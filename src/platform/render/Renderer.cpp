@@ -223,4 +223,13 @@ Vector2 Renderer::WindowToScreenPoint(const Vector2& windowPoint) {
     return {x, sh - y};
 }
 
+Vector2 Renderer::ScreenToWindowPoint(const Vector2& screenPoint) {
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    SdlRenderBackend* b = SdlRenderBackend::Current();
+    const PixelRect vp = b ? b->viewportInWindow() : PixelRect{};
+    if (vp.w <= 0 || vp.h <= 0) return {screenPoint.x, sh - screenPoint.y};
+    return {static_cast<float>(vp.x) + screenPoint.x * static_cast<float>(vp.w) / sw,
+            static_cast<float>(vp.y) + (sh - screenPoint.y) * static_cast<float>(vp.h) / sh};
+}
+
 }  // namespace platform

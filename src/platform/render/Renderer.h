@@ -97,6 +97,8 @@ public:
     // A point of the window (SDL's mouse and touch coordinates, top-left origin) to Screen
     // coordinates (bottom-left origin, letterbox removed).
     static Vector2 WindowToScreenPoint(const Vector2& windowPoint);
+    // The inverse: a Screen point to the window's coordinates.
+    static Vector2 ScreenToWindowPoint(const Vector2& screenPoint);
 
 private:
     static inline RendererMode _mode = RendererMode::Null;

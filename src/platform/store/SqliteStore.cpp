@@ -540,6 +540,7 @@ bool SqliteStore::Flush(int busyTimeoutMs) {
     }
     const std::size_t landed = _pending.size();
     _pending.clear();
+    if (onCommitted) onCommitted();
     if (writeProblem()) {
         Debug::Log(fmt::format("Save file \"{}\": saving again; {} waiting change{} saved", _file.string(), landed,
                                landed == 1 ? "" : "s"));
@@ -566,6 +567,8 @@ void SqliteStore::Checkpoint() {
     const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
         Debug::LogWarning(fmt::format("Save file \"{}\": checkpoint failed: {}", _file.string(), sqlite3_errmsg(_db)));
+    else if (onCommitted)
+        onCommitted();
 }
 
 bool SqliteStore::IntegrityOk() {

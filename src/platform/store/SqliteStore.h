@@ -59,6 +59,9 @@ public:
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, SqliteStoreOptions options = {});
     // The game's save file: "save.db" in the data directory.
     static std::filesystem::path DefaultFile();
+    // Called after each commit and checkpoint that changed the files: a platform whose files live
+    // in memory until copied to lasting storage (the browser's) copies them then. None on the desktop.
+    static inline void (*onCommitted)() = nullptr;
 
     struct Statements;  // the prepared statements, defined with the store
 

@@ -3,7 +3,8 @@
 //    statistics, and a scrolling grid of the nine profile icons, the chosen one ringed in gold;
 //  - "Prefabs/UI/Popup/InputProfileNamePopup": a name field, the hint shown for a refused name,
 //    and OK;
-//  - "Prefabs/UI/Popup/SettingsPopup": music, sound effects and vibration, each with its switch.
+//  - "Prefabs/UI/Popup/SettingsPopup": music, sound effects and vibration, each with its switch (and,
+//    where the device shows no reminders, a line that says so).
 // The menu makes them as authored (not sent Open()), so each is drawn open from the start.
 #include <array>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/ProfileIconHelpers.h"
 #include "menus/SwitchComponent.h"
 #include "platform/assets/Resources.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -183,6 +185,10 @@ GameObject* Settings(Transform* parent) {
     popup->musicSwitchComponent = &SwitchRow(p, "MUSIC", "Images/Popup/icon-music", 150);
     popup->sfxSwitchComponent = &SwitchRow(p, "SOUNDS", "Images/Popup/icon-sound", -10);
     popup->hapticSwitchComponent = &SwitchRow(p, "VIBRATION", "Images/Popup/icon-vibration", -170);
+    // Where the device shows no reminders (a browser), the player is told rather than left waiting.
+    if (!platform::LocalNotifications::Current().delivers())
+        LabelObject("No Reminders", p, {0.5f, 0.5f}, {0, -300}, {760, 60}, "Reminders are not available in the browser", 36,
+                    kMuted);
     return root;
 }
 

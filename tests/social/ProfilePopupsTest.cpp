@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -213,6 +214,29 @@ TEST_F(ProfilePopups, SwitchesShowAndStoreTheSettings) {
     Tap(popup->closeButton.get());
     EXPECT_EQ(FindObjectOfType<SettingsPopupController>(), nullptr);
     EXPECT_EQ(Time::timeScale, 1.f) << "closing sets the game time going";
+}
+
+// A device that shows no reminders (the browser) says so in the settings; one that does shows no such line.
+TEST_F(ProfilePopups, TheSettingsSayWhenTheDeviceHasNoReminders) {
+    struct NoReminders : MemoryNotifications {
+        bool delivers() const override { return false; }
+    };
+    for (const bool delivers : {true, false}) {
+        if (delivers)
+            LocalNotifications::SetCurrent(std::make_unique<MemoryNotifications>());
+        else
+            LocalNotifications::SetCurrent(std::make_unique<NoReminders>());
+        MainMenuController& menu = Enter();
+        Tap(menu.settingsButton.get());
+        auto* popup = FindObjectOfType<SettingsPopupController>();
+        ASSERT_NE(popup, nullptr);
+        const Transform* line = popup->transform().Find("Content/Panel/No Reminders");
+        EXPECT_EQ(line != nullptr, !delivers) << delivers;
+        if (line) {
+            EXPECT_EQ(line->gameObject()->GetComponent<Text>()->text, "Reminders are not available in the browser");
+        }
+    }
+    LocalNotifications::SetCurrent(std::make_unique<MemoryNotifications>());
 }
 
 }  // namespace

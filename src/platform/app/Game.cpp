@@ -35,7 +35,7 @@ void SetUpServices(const Options& options) {
         PublisherKit::SetCurrent(std::make_unique<RecordingPublisherKit>());
     } else {
         KeyValueStore::SetCurrent(OpenSqliteStore(SqliteStore::DefaultFile()));
-        LocalNotifications::SetCurrent(MakeDesktopNotifications());
+        LocalNotifications::SetCurrent(MakeDeviceNotifications());
         PublisherKit::SetCurrent(MakeLocalPublisherKit());
     }
     // The quiet moment of a scene load is when the save folds its log back into the file.

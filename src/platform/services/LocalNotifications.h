@@ -65,6 +65,8 @@ public:
     // batch's changes could not be kept (the error is in the log).
     virtual void BeginBatch() {}
     virtual bool EndBatch() { return true; }
+    // Whether reminders reach the player on this device at all (the settings say when not).
+    virtual bool delivers() const { return true; }
 
     static LocalNotifications& Current();
     static void SetCurrent(std::unique_ptr<LocalNotifications> service);
@@ -108,7 +110,9 @@ private:
     int _registerCount = 0;
 };
 
-// Keeps channels and the schedule in "notifications.json" in the data directory.
-std::unique_ptr<LocalNotifications> MakeDesktopNotifications();
+// The device's own service for the game's profile (DeviceNotifications.cpp): on the desktop the
+// schedule in "notifications.json" in the data directory; in the browser, which has no reminders
+// that reach a closed tab, a schedule kept in memory that delivers nothing.
+std::unique_ptr<LocalNotifications> MakeDeviceNotifications();
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "tutorial/DragWithTextActionController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "tutorial/HandTutorialPointerController.h"
@@ -17,6 +19,14 @@ platform::Vector3 DragWithTextActionController::StartScreenPoint() const {
 platform::Vector3 DragWithTextActionController::EndScreenPoint() const {
     const platform::Vector3 p = endPointTransform->position();
     return isWorldEndPoint ? ScreenPointOf(p) : p;
+}
+
+void DragWithTextActionController::Describe(nlohmann::json& out) const {
+    TutorialActionController::Describe(out);
+    if (!startPointTransform || !endPointTransform) return;
+    const platform::Vector3 from = StartScreenPoint(), to = EndScreenPoint();
+    out["dragFrom"] = {from.x, from.y};
+    out["dragTo"] = {to.x, to.y};
 }
 
 void DragWithTextActionController::StartAction() {

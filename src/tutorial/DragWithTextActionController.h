@@ -25,6 +25,8 @@ public:
     void StartAction() override;
     void OnActionCompleted() override;
     const char* KindName() const override { return "DragWithText"; }
+    // Adds the gesture the hand shows: "dragFrom" and "dragTo", screen points.
+    void Describe(nlohmann::json& out) const override;
 
     void AnimatePointer();
     // Accepts the gesture once: the hand goes, the panel fades out, then the step completes.

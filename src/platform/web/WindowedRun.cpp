@@ -2,9 +2,10 @@
 // the tab never blocks. RunWindowed returns once the loop is handed over; the runtime stays alive
 // after main() returns, and the window and the loop's state live as long as the page.
 //
-// The page talks to the game through three exported calls (web/shell.html wraps them as
+// The page talks to the game through exported calls (web/shell.html wraps them as
 // window.cartguard): the scene and the save as JSON, the way a headless run's dump writes them,
-// and where a point of the game's screen lies on the page, so that a test can tap what it reads.
+// and where a point of the game's screen or world lies on the page, so that a test can tap what
+// it reads.
 #include <emscripten.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Application.h"
@@ -97,6 +99,14 @@ EMSCRIPTEN_KEEPALIVE const char* cartguard_page_point(float x, float y) {
     const platform::Vector2 p = platform::Renderer::ScreenToWindowPoint({x, y});
     platform::Reply() = "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
     return platform::Reply().c_str();
+}
+
+// A point of the world where the main camera shows it, the same way ("null" without a camera).
+EMSCRIPTEN_KEEPALIVE const char* cartguard_world_page_point(float x, float y, float z) {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return "null";
+    const platform::Vector3 s = camera->WorldToScreenPoint({x, y, z});
+    return cartguard_page_point(s.x, s.y);
 }
 
 }  // extern "C"

@@ -22,6 +22,7 @@
 #include "content/TutorialOverlay.h"
 #include "data/ProfileDatabase.h"
 #include "dev/AutoPlayer.h"
+#include "dev/Crowd.h"
 #include "dev/DeveloperStart.h"
 #include "dev/Loadout.h"
 #include "effects/BackgroundManager.h"
@@ -139,9 +140,14 @@ std::shared_ptr<Match> WireScene(platform::Scene& scene) {
     Part<TutorialController>(scene).cart = &cart;
     // A developer start: the loadout rides instead of the deck, and the first offers follow it.
     if (auto loadout = Loadout::FromCommandLine())
-        hud->developerStart = [heroes = *loadout, match](CartController& c) {
+        hud->developerStart = [heroes = *loadout, match, crowd = Crowd::FromCommandLine()](CartController& c) {
             Loadout::Apply(c, heroes);
             match->onRosterReady.Invoke();
+            if (crowd > 0) {
+                if (auto* choice = c.gameObject()->scene().FindObjectOfType<AbilityManager>(true))
+                    platform::Destroy(choice->gameObject());
+                c.gameObject()->AddComponent<Crowd>().size = crowd;
+            }
         };
     return match;
 }

@@ -2,7 +2,7 @@
 // the page loads and draws, the first match's tour is followed by tapping and dragging where its
 // hand points, the match is played on to its result (cards picked and placed by touch), the main
 // menu follows, and a reload finds the save as it was. Screenshots and a report of timings and
-// sizes go to the output folder.
+// sizes go to the output folder, with the frame rate of a crowded battle (200 monsters).
 //
 //   node tests/web/phone-test.mjs [WEB_DIR] [OUT_DIR]      (defaults: build/web, build/web-test)
 //
@@ -234,6 +234,21 @@ async function main() {
   const pixels = pngPixelBytes(await page.screenshot());
   const distinct = new Set(pixels.subarray(0, 4000000)).size;
   check('the screenshot is not blank', distinct > 64, `${distinct} distinct byte values`);
+
+  // 6. A crowded battle (a scratch profile: the save is not touched): frames per second the page
+  // reaches with 200 monsters on the lane and every slot firing.
+  const crowd = '--level 1 --crowd 200 --loadout archer:electric@5,multishot@5,lifesteal@5,rapid-fire@5;' +
+                'mage:fire@5,explosive@5,piercing@5,double-damage@5;viking:frost@5,bouncing@5,knockback@5,-';
+  await page.goto(`${base}?args=${encodeURIComponent(crowd)}`, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.cartguard && window.cartguard.dump().frame >= 1, null, { timeout: 60000 });
+  await sleep(4000);
+  const count = d => components(d, 'MonsterController').length;
+  const before = await dump(), t0 = Date.now();
+  await sleep(5000);
+  const after = await dump();
+  report.crowd = { monsters: count(after), fps: Math.round((after.frame - before.frame) / ((Date.now() - t0) / 1000) * 10) / 10 };
+  await shot('crowd.png');
+  check('a crowded battle is measured', report.crowd.monsters >= 150, `${report.crowd.monsters} monsters at ${report.crowd.fps} fps`);
 
   report.logs = logs;
   fs.writeFileSync(path.join(outDir, 'report.json'), JSON.stringify(report, null, 2));

@@ -94,8 +94,11 @@ void Window::PumpEvents() {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
+                    // A hidden window (a browser's tab in the background) pauses as a minimised one.
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: Application::NotifyPause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: Application::NotifyPause(false); break;
                     default: break;
                 }
                 break;

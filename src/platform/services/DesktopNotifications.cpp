@@ -331,8 +331,4 @@ bool DesktopNotifications::Remove(const std::vector<int>& ids) {
     return EndBatch();
 }
 
-std::unique_ptr<LocalNotifications> MakeDesktopNotifications() {
-    return std::make_unique<DesktopNotifications>(DesktopNotifications::DefaultFile());
-}
-
 }  // namespace platform

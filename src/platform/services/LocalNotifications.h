@@ -108,7 +108,9 @@ private:
     int _registerCount = 0;
 };
 
-// Keeps channels and the schedule in "notifications.json" in the data directory.
+// The platform's own back end: on the desktop, channels and the schedule in "notifications.json"
+// in the data directory (NotificationsBackEnd.cpp); in the browser, which has no reminders, a
+// schedule kept for the run and never shown (web/NotificationsBackEnd.cpp).
 std::unique_ptr<LocalNotifications> MakeDesktopNotifications();
 
 }  // namespace platform

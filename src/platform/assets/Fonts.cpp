@@ -2,14 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <optional>
-#include <strings.h>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assets/FontFile.h"
 #include "platform/assets/SurfaceTexture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -20,17 +19,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kRasterCacheLimit = 512;
-
-struct Candidate {
-    const char* pattern;
-    const char* family;
-};
-// In order of preference; a match counts only if fontconfig returns that very family (it
-// otherwise substitutes the nearest face it has).
-constexpr Candidate kCandidates[] = {
-    {"Dosis:weight=extrabold", "Dosis"},
-    {"DejaVu Sans:bold", "DejaVu Sans"},
-};
 
 struct Raster {
     TextLineImage image;
@@ -43,15 +31,13 @@ struct State {
     std::unordered_map<int, TTF_Font*> bySize;
     std::unordered_map<std::string, Raster> rasters;
     int rasterGeneration = -1;
-    bool fontconfigReady = false;
 
-    // At exit, so that leak checkers see every font and fontconfig's caches freed.
+    // At exit, so that leak checkers see every font freed.
     ~State() {
         rasters.clear();
         for (auto& [size, font] : bySize)
             if (font) TTF_CloseFont(font);
         if (ttfReady) TTF_Quit();
-        if (fontconfigReady) FcFini();
     }
 };
 
@@ -60,46 +46,9 @@ State& state() {
     return s;
 }
 
-std::optional<std::string> Match(const Candidate& c, bool anyFamily) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(c.pattern));
-    if (!pattern) return std::nullopt;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return std::nullopt;
-    std::optional<std::string> file;
-    FcChar8* family = nullptr;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        (anyFamily || strcasecmp(reinterpret_cast<const char*>(family), c.family) == 0))
-        file = reinterpret_cast<const char*>(path);
-    FcPatternDestroy(match);
-    return file;
-}
-
 const std::string& ChosenFile() {
     State& s = state();
-    if (s.file) return *s.file;
-    s.file = std::string();
-    if (!FcInit()) {
-        Debug::LogError("Fonts: fontconfig cannot start");
-        return *s.file;
-    }
-    s.fontconfigReady = true;
-    for (const Candidate& c : kCandidates)
-        if (auto f = Match(c, false)) {
-            s.file = *f;
-            return *s.file;
-        }
-    if (auto f = Match(kCandidates[0], true)) {
-        Debug::LogWarning("Fonts: neither Dosis nor DejaVu Sans is installed; using " + *f);
-        s.file = *f;
-    } else {
-        Debug::LogError("Fonts: no font found; text is not drawn");
-    }
+    if (!s.file) s.file = FindFontFile();
     return *s.file;
 }
 

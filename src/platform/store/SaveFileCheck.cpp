@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <system_error>
+#include <vector>
 
 namespace platform::save_check {
 namespace {

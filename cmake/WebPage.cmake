@@ -30,6 +30,9 @@ target_link_options(cartguard PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS
   -lidbfs.js
+  # SDL's Web Audio back end resumes the browser's suspended sound at the first touch with these
+  # (a file, since their names start with '$', which the link's shell would expand).
+  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json"
   -sMINIFY_HTML=0  # its minifier (htmlmin) is not packaged in Debian
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${_fonts_dir}@/fonts")
@@ -37,10 +40,13 @@ target_link_options(cartguard PRIVATE
 file(GLOB_RECURSE _packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
 set_property(TARGET cartguard APPEND PROPERTY LINK_DEPENDS ${_packed} ${_font_copies})
 
+# The page (web/shell.html) and what runs before the game (web/pre.js: the save's folder in the
+# browser's storage); the manifest and its icon make the page installable to a home screen.
 set(_shell "${CMAKE_SOURCE_DIR}/web/shell.html")
-if(EXISTS "${_shell}")
-  target_link_options(cartguard PRIVATE "SHELL:--shell-file ${_shell}")
-  set_property(TARGET cartguard APPEND PROPERTY LINK_DEPENDS "${_shell}")
-endif()
+set(_pre "${CMAKE_SOURCE_DIR}/web/pre.js")
+target_link_options(cartguard PRIVATE "SHELL:--shell-file ${_shell}" "SHELL:--pre-js ${_pre}")
+set_property(TARGET cartguard APPEND PROPERTY LINK_DEPENDS "${_shell}" "${_pre}")
 add_custom_command(TARGET cartguard POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:cartguard>" "${CMAKE_BINARY_DIR}/index.html")
+                   COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:cartguard>" "${CMAKE_BINARY_DIR}/index.html"
+                   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${CMAKE_BINARY_DIR}/"
+                   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/Images/Cart/cart-1.svg" "${CMAKE_BINARY_DIR}/icon.svg")

@@ -58,9 +58,8 @@ function serve(dir) {
 function sizes() {
   const out = {};
   let total = 0;
-  for (const f of fs.readdirSync(webDir)) {
+  for (const f of ['index.html', 'cartguard.js', 'cartguard.wasm', 'cartguard.data', 'manifest.webmanifest', 'icon.svg']) {
     const full = path.join(webDir, f);
-    if (!fs.statSync(full).isFile()) continue;
     const raw = fs.readFileSync(full);
     const gz = zlib.gzipSync(raw, { level: 9 }).length;
     out[f] = { bytes: raw.length, gzip: gz };
@@ -96,7 +95,7 @@ async function main() {
 
   const server = await serve(webDir);
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
+  const browser = browserInUse = await chromium.launch({
     executablePath: findChromium(),
     headless: true,
     // Software WebGL (no GPU here), and none of the browser's own network traffic.
@@ -256,11 +255,12 @@ async function main() {
   server.close();
 }
 
+let browserInUse = null;
 const started = Date.now();
 main().catch(e => { check('the test ran', false, e.stack || String(e)); })
   .finally(() => {
     report.seconds = Math.round((Date.now() - started) / 1000);
     if (!fs.existsSync(path.join(outDir, 'report.json'))) fs.writeFileSync(path.join(outDir, 'report.json'), JSON.stringify(report, null, 2));
     console.log(`${failed ? 'FAILED' : 'passed'} in ${report.seconds} s; screenshots and report.json in ${outDir}`);
-    process.exit(failed ? 1 : 0);
+    Promise.resolve(browserInUse && browserInUse.close()).catch(() => {}).finally(() => process.exit(failed ? 1 : 0));
   });

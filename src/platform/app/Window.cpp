@@ -31,6 +31,9 @@ void Window::ReportNoDisplay(const std::string& why) {
 }
 
 std::string Window::NoDisplayReason() {
+#ifdef __EMSCRIPTEN__
+    return "";  // the page's canvas is the display
+#else
     const auto set = [](const char* variable) {
         const char* v = std::getenv(variable);
         return v && *v;
@@ -39,6 +42,7 @@ std::string Window::NoDisplayReason() {
     if (set("SDL_VIDEODRIVER")) return "";
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return "";
+#endif
 }
 
 bool Window::DisplayAvailable(const std::string& reason) {

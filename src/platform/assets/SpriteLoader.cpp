@@ -23,6 +23,7 @@
 #include "platform/assets/SpriteCache.h"
 #include "platform/assets/SurfaceTexture.h"
 #include "platform/assets/SvgHeader.h"
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
@@ -149,19 +150,21 @@ void Attach(Sprite& sprite, const Raster& raster, const std::string& file) {
 
 void Launch(Pending& p) {
     if (p.raster.valid()) return;
-    p.raster = std::async(std::launch::async, RasterizeInBackground, std::move(p.bytes), p.width, p.height,
-                          std::move(p.cacheDir), p.key);
+    p.raster = RunInBackground(RasterizeInBackground, std::move(p.bytes), p.width, p.height, std::move(p.cacheDir), p.key);
 }
 
 // Background rasterisations start once a first frame is on screen (until then the machine's
 // cores are the window's), and those that are done get their textures: main thread, at the start
-// of every frame.
+// of every frame. Without threads (the browser) each rasterisation is done when it starts, so a
+// frame starts only as many as fit in a few milliseconds and the rest wait for the next frames.
 void CompletePending() {
+    constexpr auto kMainThreadBudget = std::chrono::milliseconds(6);
     State& s = state();
     const bool shown = Renderer::presentedFrames() > 0;
+    const auto started = std::chrono::steady_clock::now();
     for (auto it = s.pending.begin(); it != s.pending.end();) {
         Pending& p = it->second;
-        if (shown) Launch(p);
+        if (shown && (kBackgroundThreads || std::chrono::steady_clock::now() - started < kMainThreadBudget)) Launch(p);
         if (!p.raster.valid() || p.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++it;
             continue;

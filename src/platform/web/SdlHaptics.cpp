@@ -10,6 +10,9 @@ struct SdlHaptics::Device {};
 
 namespace {
 
+EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
+EM_JS(void, Vibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
+
 // The lengths of the desktop's rumbles: a tap barely felt, a win a firm pulse, a loss a long one.
 int MillisecondsFor(HapticTypes kind) {
     switch (kind) {
@@ -26,9 +29,11 @@ SdlHaptics::SdlHaptics() = default;
 SdlHaptics::~SdlHaptics() = default;
 
 void SdlHaptics::Play(HapticTypes kind) {
-    EM_ASM({
-        if (navigator.vibrate) navigator.vibrate($0);
-    }, MillisecondsFor(kind));
+    if (!_searched) {
+        _searched = true;
+        if (CanVibrate()) _device = std::make_unique<Device>();
+    }
+    if (_device) Vibrate(MillisecondsFor(kind));
 }
 
 }  // namespace platform

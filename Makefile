@@ -7,8 +7,10 @@ CI_BUILD   ?= build/ci-release
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+WEB_BUILD  ?= build/web
+WEB_PORT   ?= 8000
 
-.PHONY: play test build build-test bootstrap headless bench golden smoke clean
+.PHONY: play test build build-test bootstrap headless bench golden smoke clean web web-serve
 
 bootstrap:
 	@scripts/bootstrap
@@ -45,6 +47,22 @@ smoke: bootstrap
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target cartguard_bench
 	$(BUILD)/cartguard_bench
+
+# The game as a web page in $(WEB_BUILD): index.html, cartguard.js, .wasm and .data. The first
+# run installs Emscripten and builds the libraries from Debian's sources into build/web-deps
+# (a few minutes, once); the sizes a player downloads are printed at the end.
+web:
+	@scripts/web/bootstrap
+	@JOBS=$(JOBS) scripts/web/build-deps
+	@[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	@cmake --build $(WEB_BUILD) -j $(JOBS) --target cartguard
+	@scripts/web/check-compat
+	@scripts/web/sizes $(WEB_BUILD)
+
+# Serves the page on this machine only (WEB_PORT=8000 by default).
+web-serve: web
+	@echo "Serving $(WEB_BUILD) at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
 
 clean:
 	rm -rf build

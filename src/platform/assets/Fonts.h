@@ -1,7 +1,7 @@
 #pragma once
-// Fonts: the game's face found through fontconfig (Dosis ExtraBold from the Debian package
-// fonts-dosis, a bold rounded face; DejaVu Sans Bold from fonts-dejavu-core as the fallback),
-// opened once per pixel size and cached. Works headless: measuring needs no back end, and
+// Fonts: the game's face (Dosis ExtraBold from the Debian package fonts-dosis, a bold rounded
+// face; DejaVu Sans Bold from fonts-dejavu-core as the fallback; FontFile.h finds it), opened
+// once per pixel size and cached. Works headless: measuring needs no back end, and
 // rasterising on the null back end only measures.
 // Text is measured and rasterised one line at a time; layout (wrapping, alignment, rich-text
 // size tags) is the UI's job.
@@ -28,7 +28,7 @@ public:
     // Cached by (text, size); white, so the caller tints. Empty text: no texture, zero width,
     // one line high. The cache forgets lines not drawn in the current frame once it is large.
     static TextLineImage RasterizeLine(std::string_view utf8, int pixelSize);
-    // The file fontconfig chose (for the README and the log); empty if there is no font at all.
+    // The file chosen (for the README and the log); empty if there is no font at all.
     static std::string FontFile();
 };
 

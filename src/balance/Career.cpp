@@ -18,7 +18,8 @@
 namespace Career {
 namespace {
 
-// The save's progress that a match plays with.
+// The save's progress that a match plays with: what the battle reads. (Not the trophies: the
+// leaderboard greeting they bring to the main menu is no part of a match.)
 ProfileSpec::Entries Progress() {
     const HeroType deck = HeroDatabase::GetDeckCard();
     return {
@@ -28,7 +29,6 @@ ProfileSpec::Entries Progress() {
         {std::string(ProfileDatabase::UPGRADE_HEALTH_KEY), ProfileDatabase::GetUpgradeHealth()},
         {HeroDatabase::DECK_HERO_KEY, HeroHelpers::GetIndexByHeroType(deck)},
         {HeroDatabase::CardLevelKey(deck), HeroDatabase::GetCardLevel(deck)},
-        {std::string(ProfileDatabase::TROPHIES_COUNT_KEY), ProfileDatabase::GetTrophiesCount()},
     };
 }
 

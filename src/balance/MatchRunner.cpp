@@ -6,10 +6,16 @@
 
 namespace MatchRunner {
 
-const std::string& Executable() {
-    static const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+namespace {
+std::string& Chosen() {
+    static std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
     return exe;
 }
+}  // namespace
+
+const std::string& Executable() { return Chosen(); }
+
+void UseExecutable(std::string path) { Chosen() = std::move(path); }
 
 std::vector<std::string> MatchArguments(const MatchRow& row, const std::vector<std::string>& extra) {
     std::vector<std::string> args{"--headless", "--autoplay", "--seed", std::to_string(row.seed), "--level",

@@ -10,8 +10,10 @@
 
 namespace MatchRunner {
 
-// The running binary, resolved once.
+// The game binary that plays the matches: the running one unless told otherwise (a benchmark
+// program runs the game built beside it).
 const std::string& Executable();
+void UseExecutable(std::string path);
 // The game arguments that play `row` (its level and seed) with `extra` options after them.
 std::vector<std::string> MatchArguments(const MatchRow& row, const std::vector<std::string>& extra);
 // "cartguard ARG ...", each argument quoted for a POSIX shell when it needs to be.

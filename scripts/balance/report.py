@@ -339,7 +339,7 @@ def health(rep, rows, summary):
         median = statistics.median(r["match_time"] for r in group)
         drags += [r for r in group if r["match_time"] > 2 * median + 60]
     checks.append(["matches that drag (longer than twice the median of their level and result, plus a minute)",
-                   len(drags), "; ".join(f"level {r['level']} seed {r['seed']} {r['match_time']:.0f} s" for r in drags[:5])])
+                   len(drags), "; ".join(f"level {r['level']} seed {r['seed']} {r['model']}/{r['policy']} {r['match_time']:.0f} s" for r in drags[:5])])
     empty = [r for r in rows if r["result"] in PLAYED and ";" in r["roster"] and any(
         ":" not in hero for hero in r["roster"].split(";"))]
     checks.append(["matches ending with a hero that holds no ability", len(empty), ""])

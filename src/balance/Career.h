@@ -10,6 +10,7 @@
 // It runs as `cartguard balance career ...` in a process of its own (the store is one per
 // process) and prints one row a match as a JSON line on standard output, until the player has
 // won the cap level or the match budget is spent, or a worker fails.
+#include <cstdint>
 #include <ostream>
 #include <string>
 

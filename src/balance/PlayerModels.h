@@ -13,7 +13,6 @@
 
 namespace PlayerModels {
 
-inline const std::vector<std::string> FIXED_MODELS{"scratch", "tour", "maxed"};
 inline const std::vector<std::string> MODELS{"scratch", "tour", "maxed", "career"};
 inline const std::vector<std::string> POLICIES{"greedy", "informed"};
 

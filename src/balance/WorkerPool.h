@@ -2,7 +2,6 @@
 // Runs a sweep's jobs on a number of threads, each job in its own worker process (MatchRunner,
 // or a career process), with a progress bar and an estimate of the time left on standard error
 // when it is a terminal.
-#include <functional>
 #include <string>
 #include <vector>
 

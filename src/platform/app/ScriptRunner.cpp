@@ -6,7 +6,6 @@
 #include "platform/app/InputRecording.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"

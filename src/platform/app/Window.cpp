@@ -9,7 +9,6 @@
 
 #include "platform/app/InputRecording.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Application.h"
 #include "platform/ui/UIInput.h"

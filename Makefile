@@ -66,3 +66,16 @@ web-serve: web
 
 clean:
 	rm -rf build
+
+# The balance report (scripts/balance/report.py, Debian's python3-matplotlib): a sweep of bot
+# matches, its CSV and report.html under $(BALANCE_OUT). LEVELS, SEEDS and BALANCE_ARGS shape the
+# sweep (see `cartguard balance` in the README); JOBS sets the workers.
+LEVELS       ?= 1-40,50
+SEEDS        ?= 10
+BALANCE_OUT  ?= $(BUILD)/balance
+BALANCE_ARGS ?=
+PYTHON3      ?= /usr/bin/python3
+.PHONY: balance
+balance: build
+	$(BUILD)/cartguard balance --levels $(LEVELS) --seeds $(SEEDS) --jobs $(JOBS) --out $(BALANCE_OUT) $(BALANCE_ARGS)
+	$(PYTHON3) scripts/balance/report.py $(BALANCE_OUT)

@@ -1,4 +1,8 @@
 // Cartguard's entry point: the game hands its content to the engine, then the engine runs.
+#include <string>
+#include <vector>
+
+#include "balance/BalanceCommand.h"
 #include "battle/FocusPause.h"
 #include "content/Content.h"
 #include "dev/Crowd.h"
@@ -14,5 +18,8 @@ int main(int argc, char** argv) {
     DeveloperStart::RegisterOptions();
     GameSounds::Register();
     FocusPause::Install();
+    // The balance tools run matches as workers of this same binary; the engine never sees them.
+    if (argc > 1 && std::string(argv[1]) == BalanceCommand::NAME)
+        return BalanceCommand::Main(std::vector<std::string>(argv + 2, argv + argc));
     return platform::RunMain(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "battle/HeroController.h"
 #include "battle/MonsterController.h"
 #include "battle/SlotController.h"
+#include "data/AbilityHelpers.h"
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
 #include "heroes/AbilityItemController.h"
@@ -87,6 +88,8 @@ bool AutoPlayer::TapUI(platform::GameObject& object) {
 
 // --- each frame ----------------------------------------------------------------------------------
 
+void AutoPlayer::Awake() { _settings = BotSettings::FromCommandLine(); }
+
 void AutoPlayer::Update() {
     CountKills();
     // The roster as it stands, kept while anyone rides: a defeat's line tells who fell last.
@@ -121,7 +124,11 @@ void AutoPlayer::Update() {
         default:
             break;
     }
-    if (_matchStart < 0.f) _matchStart = platform::Time::time();
+    if (_matchStart < 0.f) {
+        _matchStart = platform::Time::time();
+        _coinsAtStart = ProfileDatabase::GetCoinCount();
+        _gemsAtStart = ProfileDatabase::GetGemCount();
+    }
     AbilityManager* panel = choice.get();
     CartController* riding = cart.get();
     if (!panel || !riding || !match) return;
@@ -142,36 +149,54 @@ void AutoPlayer::Update() {
 
 // --- the choice ----------------------------------------------------------------------------------
 
+float AutoPlayer::Score(const AbilityItemController& card, const CartController& cart) const {
+    const bool informed = _settings.policy == BotPolicy::INFORMED;
+    if (card.GetCurrentHero()) {
+        if (cart.GetHeroControllers().size() >= std::size_t(CartController::MAX_HEROES)) return -1.f;
+        return informed ? 50.f + 50.f * _settings.ValueOf(card.GetCurrentHero()->GetHeroName()) : 100.f;
+    }
+    const AbilityPtr& offer = card.GetCurrentAbility();
+    if (!offer) return -1.f;
+    bool besideColour = false;
+    for (const auto& hero : cart.GetHeroControllers()) {
+        if (!hero) continue;
+        const auto row = Row(*hero);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (!row[i]->GetCurrentAbility() && NextToColour(row, i, offer->abilityCategory)) besideColour = true;
+    }
+    if (informed) {
+        const float value = _settings.ValueOf(offer->name);
+        if (offer->upgradeLevel > 1) return 40.f + 40.f * value + float(offer->upgradeLevel);
+        return 30.f + 60.f * value + (besideColour ? 5.f : 0.f);
+    }
+    if (offer->upgradeLevel > 1) return 60.f + float(offer->upgradeLevel);
+    return besideColour ? 35.f : 20.f;
+}
+
 void AutoPlayer::Choose(AbilityManager& choice, CartController& cart) {
+    std::vector<AbilityItemController*> cards;
+    for (const auto& handle : choice.GetAbilityItemControllers())
+        if (AbilityItemController* card = handle.get(); card && card->gameObject()->activeInHierarchy())
+            cards.push_back(card);
+    // A forced first pick: the first card of the first choice shows that ability, and is taken.
+    if (_settings.firstPick && _picks.empty() && !cards.empty()) {
+        cards.front()->SetData(AbilityHelpers::GetAbilityData(*_settings.firstPick, 1));
+        Take(*cards.front());
+        return;
+    }
     AbilityItemController* best = nullptr;
     float bestScore = -1.f;
-    for (const auto& handle : choice.GetAbilityItemControllers()) {
-        AbilityItemController* card = handle.get();
-        if (!card || !card->gameObject()->activeInHierarchy()) continue;
-        float score = -1.f;
-        if (card->GetCurrentHero()) {
-            score = cart.GetHeroControllers().size() < std::size_t(CartController::MAX_HEROES) ? 100.f : -1.f;
-        } else if (const AbilityPtr& offer = card->GetCurrentAbility()) {
-            if (offer->upgradeLevel > 1) {
-                score = 60.f + float(offer->upgradeLevel);
-            } else {
-                score = 20.f;
-                for (const auto& hero : cart.GetHeroControllers()) {
-                    if (!hero) continue;
-                    const auto row = Row(*hero);
-                    for (std::size_t i = 0; i < row.size(); ++i)
-                        if (!row[i]->GetCurrentAbility() && NextToColour(row, i, offer->abilityCategory)) score = 35.f;
-                }
-            }
-            score += platform::Random::Range(0.f, 5.f);
-        }
+    for (AbilityItemController* card : cards) {
+        float score = Score(*card, cart);
+        if (!card->GetCurrentHero() && card->GetCurrentAbility()) score += platform::Random::Range(0.f, 5.f);
         if (score > bestScore) {
             bestScore = score;
             best = card;
         }
     }
     RerollController* reroll = choice.rerollController.get();
-    if (bestScore < 30.f && !_rerolledThisPanel && reroll && reroll->IsShown() &&
+    const float poor = _settings.policy == BotPolicy::INFORMED ? 45.f : 30.f;
+    if (bestScore < poor && !_rerolledThisPanel && reroll && reroll->IsShown() &&
         ProfileDatabase::GetMoneyInGameCount() >= RerollController::PRICE) {
         if (auto* button = reroll->gameObject()->GetComponentInChildren<platform::Button>(); button && TapUI(*button->gameObject())) {
             _rerolledThisPanel = true;
@@ -179,13 +204,27 @@ void AutoPlayer::Choose(AbilityManager& choice, CartController& cart) {
         }
     }
     if (best) {
-        TapUI(*best->gameObject());
+        Take(*best);
         return;
     }
-    // Nothing to take: close the panel as a player would with the keyboard.
+    LeaveChoiceOpen();
+}
+
+void AutoPlayer::Take(AbilityItemController& card) {
+    if (!TapUI(*card.gameObject())) return;
+    if (card.GetCurrentHero())
+        _picks.push_back("+" + card.GetCurrentHero()->GetHeroName());
+    else if (const AbilityPtr& a = card.GetCurrentAbility())
+        _picks.push_back(a->upgradeLevel > 1 ? a->name + "@" + std::to_string(a->upgradeLevel) : a->name);
+}
+
+// Nothing to take (or no slot for what was taken): close the panel as a player would with the
+// keyboard.
+void AutoPlayer::LeaveChoiceOpen() {
     platform::Input::InjectKey("space", true);
     _spaceHeld = true;
     _pause = ACTION_PAUSE;
+    ++_choicesLeftOpen;
 }
 
 void AutoPlayer::Place(AbilityManager& choice, CartController& cart) {
@@ -200,11 +239,14 @@ void AutoPlayer::Place(AbilityManager& choice, CartController& cart) {
     for (const auto& hero : cart.GetHeroControllers()) {
         if (!hero) continue;
         const auto row = Row(*hero);
+        // The informed player fills the emptiest hero first, so that extra heroes fire too.
+        const int free = int(std::count_if(row.begin(), row.end(), [](auto* s) { return !s->GetCurrentAbility(); }));
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (!row[i]->IsShowingAddIcon()) continue;
             // Combos look back toward lower indices: a free slot in front of its colour is best.
             int score = row[i]->index;
             if (NextToColour(row, i, offer->abilityCategory)) score += 10;
+            if (_settings.policy == BotPolicy::INFORMED) score += 20 * free;
             if (score > bestScore) {
                 bestScore = score;
                 best = row[i];
@@ -215,9 +257,7 @@ void AutoPlayer::Place(AbilityManager& choice, CartController& cart) {
         TapWorld(best->transform().position());
         return;
     }
-    platform::Input::InjectKey("space", true);  // no slot can take it: close the choice
-    _spaceHeld = true;
-    _pause = ACTION_PAUSE;
+    LeaveChoiceOpen();  // no slot can take it
 }
 
 // --- dragging ------------------------------------------------------------------------------------
@@ -292,6 +332,16 @@ void AutoPlayer::Report(bool won) {
     line["kills"] = _killed.size();
     line["matchLevel"] = match ? match->experienceLevel() : 1;
     line["heroes"] = _roster;  // taken at the start of this frame's Update
+    line["picks"] = _picks;
+    line["choicesLeftOpen"] = _choicesLeftOpen;
+    // What the result paid into the profile (a win's waves, a defeat's reached waves).
+    line["coins"] = std::int64_t{ProfileDatabase::GetCoinCount()} - _coinsAtStart;
+    line["gems"] = std::int64_t{ProfileDatabase::GetGemCount()} - _gemsAtStart;
+    int monsters = 0;
+    if (match)
+        for (const Wave& wave : match->GetDataLevel()->waves) monsters += int(wave.waveElements.size());
+    line["monsters"] = monsters;
+    line["waves"] = match ? match->GetWavesCount() : 0;
     std::cout << line.dump() << std::endl;
     platform::Application::Quit();
 }

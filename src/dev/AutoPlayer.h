@@ -6,6 +6,8 @@
 // generator, are deterministic:
 //  - a hero card while the cart has room; else an upgrade; else a new ability whose colour sits
 //    next to a free slot; a poor choice is rerolled when the money allows (at most once a panel);
+//    with --bot-policy informed, by the measured strengths instead (BotSettings.h), and
+//    --bot-first forces the first pick;
 //  - the slot with the up icon, else a free slot next to a same-colour ability, else the front
 //    free slot;
 //  - between choices, now and then, a drag of a slot one place along its row when that makes
@@ -13,13 +15,21 @@
 // When the match ends it prints one line of JSON on standard output and quits (the heroes as they
 // rode at the end, the fallen last one of a defeat included; the match time to the hundredth):
 //   {"level":L,"result":"win"|"lose","matchTime":S,"wavesReached":W,"kills":K,"matchLevel":M,
-//    "heroes":[{"hero":"archer","abilities":[{"type":"fire","level":2}, ...]}, ...]}
+//    "heroes":[{"hero":"archer","abilities":[{"type":"fire","level":2}, ...]}, ...],
+//    "picks":["explosive","fire@2","+soldier", ...],"choicesLeftOpen":C,"coins":N,"gems":N,
+//    "monsters":M,"waves":W}
+// picks are the cards taken in order (an ability with its level when an upgrade, "+hero" for a
+// hero); choicesLeftOpen counts the choices closed without a card placed; coins and gems are
+// what the result paid into the profile; monsters and waves are the level's.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "dev/BotSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -44,13 +54,17 @@ public:
     platform::Handle<AbilityManager> choice;
     platform::Handle<CartController> cart;
 
+    void Awake() override;
     void Update() override;
 
 private:
     void Tap(const platform::Vector2& screen);
     bool TapWorld(const platform::Vector3& world);
     bool TapUI(platform::GameObject& object);
+    float Score(const AbilityItemController& card, const CartController& cart) const;
     void Choose(AbilityManager& choice, CartController& cart);
+    void Take(AbilityItemController& card);
+    void LeaveChoiceOpen();
     void Place(AbilityManager& choice, CartController& cart);
     bool TryLinkingDrag(CartController& cart);
     void StepDrag();
@@ -70,4 +84,8 @@ private:
     float _matchStart = -1.f;
     std::unordered_set<std::uint64_t> _killed;
     nlohmann::json _roster = nlohmann::json::array();  // the heroes and their abilities, last seen
+    BotSettings _settings;
+    std::vector<std::string> _picks;
+    int _choicesLeftOpen = 0;
+    std::int64_t _coinsAtStart = 0, _gemsAtStart = 0;
 };

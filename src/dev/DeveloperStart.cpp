@@ -5,6 +5,8 @@
 
 #include "data/LevelDatabase.h"
 #include "data/ProfileDatabase.h"
+#include "dev/BotSettings.h"
+#include "dev/ProfileSpec.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameOptions.h"
 #include "platform/services/Application.h"
@@ -37,6 +39,8 @@ void DeveloperStart::RegisterOptions() {
     platform::GameOption level{LEVEL_FLAG, "L", "play level L on a scratch profile", [](const std::string& v) { ParseLevel(v); }};
     level.scratchProfile = true;
     platform::GameOptions::Register(std::move(level));
+    ProfileSpec::RegisterOption();
+    BotSettings::RegisterOptions();
 }
 
 bool DeveloperStart::Autoplay() { return platform::GameOptions::Value(AUTOPLAY_FLAG).has_value(); }
@@ -53,7 +57,9 @@ std::optional<std::int32_t> DeveloperStart::Level() {
 
 void DeveloperStart::PrepareProfile() {
     const auto level = Level();
-    if (!level && !Autoplay()) return;
+    const bool profile = platform::GameOptions::Value(ProfileSpec::FLAG).has_value();
+    if (!level && !Autoplay() && !profile) return;
+    ProfileSpec::ApplyFromCommandLine();
     if (level) LevelDatabase::SetCurrentLevel(*level);
     ProfileDatabase::SetOnboardingStep(ProfileDatabase::ONBOARDING_STEP_FINISHED);
 }

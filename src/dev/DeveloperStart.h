@@ -5,8 +5,9 @@
 //                match ends, then prints one line of JSON with the result.
 //   --level L    plays level L (1 to 1000000), also on a scratch profile: the player's save is
 //                never read or written.
-// With either, the profile starts past the first-match tutorial, so the main menu's Play starts
-// the match.
+// With either (or --profile, ProfileSpec.h), the profile starts past the first-match tutorial, so
+// the main menu's Play starts the match. RegisterOptions also adds the bot's options
+// (BotSettings.h) and --profile.
 #include <cstdint>
 #include <optional>
 

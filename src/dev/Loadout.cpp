@@ -34,7 +34,9 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     }
 }
 
-HeroType ParseHero(const std::string& name) {
+}  // namespace
+
+HeroType Loadout::ParseHero(const std::string& name) {
     for (int i = 0; i < HeroHelpers::GetCardTypeCount(); ++i) {
         const HeroType type = HeroHelpers::GetHeroTypeByIndex(i);
         if (HeroHelpers::GetHeroData(type, 1).GetHeroName() == name) return type;
@@ -42,11 +44,13 @@ HeroType ParseHero(const std::string& name) {
     throw LoadoutError("unknown hero '" + name + "' (archer, soldier, mage, assassin or viking)");
 }
 
-AbilityType ParseAbility(const std::string& name) {
+AbilityType Loadout::ParseAbility(const std::string& name) {
     for (int i = 0; i < AbilityHelpers::ABILITY_TYPE_COUNT; ++i)
         if (AbilityHelpers::GetAbilityData(AbilityType(i), 1)->name == name) return AbilityType(i);
     throw LoadoutError("unknown ability '" + name + "'");
 }
+
+namespace {
 
 int ParseLevel(const std::string& text, const std::string& slot) {
     int level = 0;

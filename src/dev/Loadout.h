@@ -41,6 +41,10 @@ public:
 
     // Throws LoadoutError with a message naming the fault.
     static std::vector<LoadoutHero> Parse(const std::string& text);
+    // A hero or an ability by the name the loadout, the result line and the balance tools use;
+    // throws LoadoutError naming an unknown one.
+    static HeroType ParseHero(const std::string& name);
+    static AbilityType ParseAbility(const std::string& name);
     // Adds --loadout to the game's command line.
     static void RegisterOption();
     // The loadout given with --loadout on this run's command line, parsed; none without it.

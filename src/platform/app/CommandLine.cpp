@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/app/GameOptions.h"
+#include "platform/app/InputRecording.h"
 #include "platform/audio/WavFile.h"
 
 namespace platform {
@@ -84,6 +85,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             o.audioFile = value();
             if (o.audioFile->empty()) throw CommandLineError("--audio-file takes a file, not an empty string");
         }
+        else if (a == "--record") o.record = value();
+        else if (a == "--replay") o.replay = value();
+        else if (a == "--final-dump") o.finalDump = value();
         else if (a == "--at") { o.screenshotAt = ParseSeconds(a, value()); atGiven = true; }
         else if (const GameOption* game = GameOptions::Find(a)) {
             const std::string v = game->takesValue ? value() : std::string();
@@ -95,6 +99,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         }
         else throw CommandLineError("unknown argument '" + a + "' (see --help)");
     }
+    if (o.replay) InputRecording::TakeReplayOptions(o);
     if (atGiven && !o.screenshot) throw CommandLineError("--at goes with --screenshot FILE");
     if (o.script && !o.headless) throw CommandLineError("--script runs headless: add --headless");
     if (o.audioFile && !o.headless) throw CommandLineError("--audio-file records a headless run: add --headless");
@@ -125,6 +130,9 @@ std::string Usage() {
            "  --window WxH       window size, or the screen size of a headless run (default 540x960)\n"
            "  --screenshot FILE  write a PNG of the screen at --at seconds (default 0: the first frame)\n"
            "  --audio-file FILE  write the run's sound (music and effects, mixed) as a 16-bit stereo 44.1 kHz WAV\n"
+           "  --record FILE      write the run's seed, options, frames and input there at its end\n"
+           "  --replay FILE      play a recording again (headless or in a window)\n"
+           "  --final-dump FILE  write the scene's dump after the last frame\n"
            "  reminders          list the pending reminders; --deliver posts the due ones\n";
     for (const GameOption& game : GameOptions::All()) {
         std::string left = game.takesValue ? game.flag + " " + game.valueName : game.flag;

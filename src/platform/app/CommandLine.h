@@ -31,6 +31,9 @@ struct Options {
     double screenshotAt = 0;
     std::optional<std::string> audioFile;  // headless: the run's mixed sound, written as WAV at its end
     bool deliver = false;  // reminders --deliver
+    std::optional<std::string> record;     // the run's input, written at its end (InputRecording.h)
+    std::optional<std::string> replay;     // a recording played instead of live input
+    std::optional<std::string> finalDump;  // the scene's dump after the last frame
     // The game's own options given (GameOptions.h), in command-line order, already checked.
     std::vector<std::pair<std::string, std::string>> gameOptions;
     bool scratchProfile = false;  // a given game option asks for it (GameOptions.h)

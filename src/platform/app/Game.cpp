@@ -7,6 +7,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/GameOptions.h"
 #include "platform/app/GameRun.h"
+#include "platform/app/InputRecording.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
@@ -43,6 +44,7 @@ void SetUpServices(const Options& options) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     Random::InitState(seed);
     if (!options.seed) Debug::Log("Random seed " + std::to_string(seed));
+    InputRecording::Begin(options, seed);
 }
 
 bool NeedsPixels(const Options& options, const std::vector<ScriptCommand>& script) {
@@ -99,7 +101,9 @@ int RunHeadless(const Options& options) {
     bool shotTaken = false;
     int exitCode = 0;
     for (std::int64_t frame = 0;; ++frame) {
-        const bool scriptBusy = runner && runner->BeforeFrame();
+        double step = kStep;
+        if (!InputRecording::ReplayFrame(step)) break;
+        const bool scriptBusy = (runner && runner->BeforeFrame()) || InputRecording::replaying();
         if (runner && runner->failed()) {
             exitCode = 1;
             break;
@@ -108,8 +112,9 @@ int RunHeadless(const Options& options) {
         if (Application::quitRequested()) break;
         if ((runner && runner->NeedsPixelsAfterThisFrame()) || (options.screenshot && !shotTaken && frame >= shotFrame))
             Renderer::RequestFrame();
-        FrameLoop::Step(kStep);
-        Audio::Update(kStep);
+        FrameLoop::Step(step);
+        Audio::Update(step);
+        InputRecording::EndFrame(step);
         // A recording that cannot go on (a full disk, longer than a WAV can hold) ends the run.
         if (Audio::recordingFailed()) {
             exitCode = 1;
@@ -121,6 +126,7 @@ int RunHeadless(const Options& options) {
                 exitCode = 1;
         }
     }
+    if (!InputRecording::Finish(options)) exitCode = 1;
     SceneManager::UnloadAll();
     Renderer::Shutdown();
     // Like a screenshot, a recording that cannot be written fails the run.
@@ -139,11 +145,14 @@ bool EverythingSaved() {
     return !save || save->pendingWrites() == 0;
 }
 
-void StepWindowFrame(Window& window, double seconds) {
+bool StepWindowFrame(Window& window, double seconds) {
     window.PumpEvents();
-    const double dt = std::min(seconds, 0.1);
+    double dt = std::min(seconds, 0.1);
+    if (!InputRecording::ReplayFrame(dt)) return false;
     FrameLoop::Step(dt);
     Audio::Update(dt);
+    InputRecording::EndFrame(dt);
+    return true;
 }
 
 std::string FirstScene(const Options& options) {

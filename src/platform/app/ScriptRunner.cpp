@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/app/Dump.h"
+#include "platform/app/InputRecording.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -91,12 +91,12 @@ bool ScriptRunner::WorldToScreen(const ScriptCommand& cmd, float x, float z, Vec
 // A tap: pressed in one frame, released in the next.
 bool ScriptRunner::Press(Vector2 screen) {
     if (_phase == 0) {
-        Input::InjectPointer(screen, true);
+        InputRecording::Pointer(screen, true);
         _phase = 1;
         return true;
     }
     if (_phase == 1) {
-        Input::InjectPointer(screen, false);
+        InputRecording::Pointer(screen, false);
         _phase = 2;
         return true;
     }
@@ -117,12 +117,12 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             return true;
         case K::Key:
             if (_phase == 0) {
-                Input::InjectKey(cmd.text, true);
+                InputRecording::Key(cmd.text, true);
                 _phase = 1;
                 return true;
             }
             if (_phase == 1) {
-                Input::InjectKey(cmd.text, false);
+                InputRecording::Key(cmd.text, false);
                 _phase = 2;
                 return true;
             }
@@ -164,7 +164,7 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
                                float(cmd.numbers[1] + (cmd.numbers[3] - cmd.numbers[1]) * t), s))
                 return false;
             // Frame 0 presses, frames 1..n move while held, frame n+1 releases at the end point.
-            Input::InjectPointer(s, _phase <= frames);
+            InputRecording::Pointer(s, _phase <= frames);
             ++_phase;
             return true;
         }

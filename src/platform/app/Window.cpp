@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/app/InputRecording.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Application.h"
 #include "platform/ui/UIInput.h"
@@ -96,13 +96,13 @@ void Window::PumpEvents() {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: InputRecording::Focus(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: InputRecording::Focus(true); break;
                     // A hidden window (a browser's tab in the background) pauses as a minimised one.
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: Application::NotifyPause(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN: InputRecording::Pause(true); break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: Application::NotifyPause(false); break;
+                    case SDL_WINDOWEVENT_SHOWN: InputRecording::Pause(false); break;
                     default: break;
                 }
                 break;
@@ -110,24 +110,24 @@ void Window::PumpEvents() {
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
-                Input::InjectKey(KeyName(e.key.keysym.sym), down);
-                if (down && e.key.keysym.sym == SDLK_BACKSPACE) UIInput::InjectKey(UIKey::Backspace);
+                InputRecording::Key(KeyName(e.key.keysym.sym), down);
+                if (down && e.key.keysym.sym == SDLK_BACKSPACE) InputRecording::EditKey(UIKey::Backspace);
                 if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                    UIInput::InjectKey(UIKey::Return);
-                if (down && e.key.keysym.sym == SDLK_ESCAPE) UIInput::InjectKey(UIKey::Escape);
+                    InputRecording::EditKey(UIKey::Return);
+                if (down && e.key.keysym.sym == SDLK_ESCAPE) InputRecording::EditKey(UIKey::Escape);
                 break;
             }
-            case SDL_TEXTINPUT: UIInput::InjectText(e.text.text); break;
+            case SDL_TEXTINPUT: InputRecording::Text(e.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-                Input::InjectPointer(Renderer::WindowToScreenPoint({float(e.button.x), float(e.button.y)}), _mouseDown);
+                InputRecording::Pointer(Renderer::WindowToScreenPoint({float(e.button.x), float(e.button.y)}), _mouseDown);
                 break;
             case SDL_MOUSEMOTION:
-                Input::InjectPointer(Renderer::WindowToScreenPoint({float(e.motion.x), float(e.motion.y)}), _mouseDown);
+                InputRecording::Pointer(Renderer::WindowToScreenPoint({float(e.motion.x), float(e.motion.y)}), _mouseDown);
                 break;
-            case SDL_MOUSEWHEEL: UIInput::InjectWheel({float(e.wheel.x), float(e.wheel.y)}); break;
+            case SDL_MOUSEWHEEL: InputRecording::Wheel({float(e.wheel.x), float(e.wheel.y)}); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -138,7 +138,7 @@ void Window::PumpEvents() {
                 if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = id;
                 const int pointerId = id == _finger ? 0 : static_cast<int>(id % 1000) + 1;
                 const bool down = e.type != SDL_FINGERUP;
-                Input::InjectPointer(p, down, pointerId);
+                InputRecording::Pointer(p, down, pointerId);
                 if (!down && id == _finger) _finger = -1;
                 break;
             }

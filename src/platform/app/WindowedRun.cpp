@@ -4,6 +4,7 @@
 
 #include "platform/app/Game.h"
 #include "platform/app/GameRun.h"
+#include "platform/app/InputRecording.h"
 #include "platform/app/Window.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/SceneManager.h"
@@ -20,13 +21,14 @@ int RunWindowed(const Options& options) {
     auto last = Clock::now();
     while (!Application::quitRequested()) {
         const auto now = Clock::now();
-        StepWindowFrame(window, std::chrono::duration<double>(now - last).count());
+        if (!StepWindowFrame(window, std::chrono::duration<double>(now - last).count())) break;
         last = now;
     }
+    const bool finished = InputRecording::Finish(options);
     SceneManager::UnloadAll();
     Audio::Shutdown();
     window.Close();
-    return EverythingSaved() ? 0 : 1;
+    return EverythingSaved() && finished ? 0 : 1;
 }
 
 }  // namespace platform

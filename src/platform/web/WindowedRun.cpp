@@ -47,9 +47,9 @@ void PersistSave() {
 void Frame() {
     Loop& loop = TheLoop();
     const double now = emscripten_get_now();
-    StepWindowFrame(loop.window, (now - loop.lastMs) / 1000.0);
+    const bool goesOn = StepWindowFrame(loop.window, (now - loop.lastMs) / 1000.0);
     loop.lastMs = now;
-    if (Application::quitRequested()) {
+    if (!goesOn || Application::quitRequested()) {
         // A page cannot close itself: the game stops, and what it saved is already stored.
         emscripten_cancel_main_loop();
         SceneManager::UnloadAll();

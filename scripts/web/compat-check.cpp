@@ -87,7 +87,19 @@ std::string Fixed(float v, std::size_t room = 64) {
     return ec == std::errc() ? std::string(buffer, end) : "<" + std::make_error_code(ec).message() + ">";
 }
 
+// Without a format: the shorter of fixed and scientific, fixed on a tie (as libstdc++ writes them).
+const struct { double value; const char* text; } kPlain[] = {
+    {0.25, "0.25"}, {1e21, "1e+21"}, {123456.0, "123456"}, {1e-7, "1e-07"}, {0.1, "0.1"}, {100000.0, "1e+05"},
+    {1e+16, "1e+16"}, {-2.5e-5, "-2.5e-05"},
+};
+
 void CheckFormatting() {
+    for (const auto& c : kPlain) {
+        char buffer[64];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.value);
+        const std::string text = ec == std::errc() ? std::string(buffer, end) : "<error>";
+        Expect(text == c.text, "to_chars(" + std::string(c.text) + ") without a format gave " + text);
+    }
     for (const FormatCase& c : kFixed)
         Expect(Fixed(c.value) == c.text, "to_chars(" + std::string(c.text) + ") gave " + Fixed(c.value));
     char small[2];

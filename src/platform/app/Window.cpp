@@ -10,6 +10,7 @@
 #include "platform/app/InputRecording.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/ui/UIInput.h"
 
@@ -131,9 +132,9 @@ void Window::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(_window, &w, &h);
-                const Vector2 p = Renderer::WindowToScreenPoint({e.tfinger.x * float(w), e.tfinger.y * float(h)});
+                // SDL's renderer has already placed the finger in its viewport, which is the
+                // letterboxed screen: 0 to 1 across it each way, top-left origin, clamped at its edges.
+                const Vector2 p{e.tfinger.x * float(Screen::width()), (1.f - e.tfinger.y) * float(Screen::height())};
                 const long long id = static_cast<long long>(e.tfinger.fingerId);
                 if (e.type == SDL_FINGERDOWN && _finger < 0) _finger = id;
                 const int pointerId = id == _finger ? 0 : static_cast<int>(id % 1000) + 1;

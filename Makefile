@@ -10,7 +10,7 @@ ARGS       ?=
 WEB_BUILD  ?= build/web
 WEB_PORT   ?= 8000
 
-.PHONY: play test build build-test bootstrap headless bench golden smoke clean web web-serve
+.PHONY: play test build build-test bootstrap headless bench golden smoke clean web web-serve web-test balance
 
 bootstrap:
 	@scripts/bootstrap
@@ -59,6 +59,15 @@ web:
 	@scripts/web/check-compat
 	@scripts/web/sizes $(WEB_BUILD)
 
+# The page played in headless Chromium as a phone (tests/web/phone-test.mjs): Debian's chromium,
+# Node.js and npm (Debian's, unless the machine has them), and playwright-core from the npm
+# registry (pinned by tests/web/package-lock.json; it drives the system's Chromium). About 8
+# minutes, most of it the first match played in real time; results in build/web-test.
+web-test: web
+	@scripts/bootstrap chromium $$(command -v node >/dev/null || echo nodejs) $$(command -v npm >/dev/null || echo npm)
+	@cd tests/web && npm ci --no-audit --no-fund --silent
+	node tests/web/phone-test.mjs $(WEB_BUILD) build/web-test
+
 # Serves the page on this machine only (WEB_PORT=8000 by default).
 web-serve: web
 	@echo "Serving $(WEB_BUILD) at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
@@ -75,7 +84,7 @@ SEEDS        ?= 10
 BALANCE_OUT  ?= $(BUILD)/balance
 BALANCE_ARGS ?=
 PYTHON3      ?= /usr/bin/python3
-.PHONY: balance
 balance: build
+	@scripts/bootstrap python3-matplotlib
 	$(BUILD)/cartguard balance --levels $(LEVELS) --seeds $(SEEDS) --jobs $(JOBS) --out $(BALANCE_OUT) $(BALANCE_ARGS)
 	$(PYTHON3) scripts/balance/report.py $(BALANCE_OUT)

@@ -147,7 +147,8 @@ async function main() {
 
   // 2. The first match's tour, followed by its hand alone.
   let d;
-  const deadline = Date.now() + 180000;
+  // The tour waits for kills between its steps: minutes of play at the page's frame rate.
+  const deadline = Date.now() + 420000;
   for (;;) {
     d = await dump();
     if (d.scene && d.scene.startsWith('Level') && components(d, 'TutorialController').some(t => t.c.running)) break;
@@ -183,6 +184,7 @@ async function main() {
     } else {
       continue;
     }
+    if (process.env.CARTGUARD_WEB_TEST_VERBOSE) console.log(`  step ${current.actionIndex} ${current.kind}`, JSON.stringify(current));
     played.push(current.actionIndex);
     lastActed = current.actionIndex;
   }
@@ -191,7 +193,8 @@ async function main() {
 
   // 3. Play on to the result: every card offered is taken and placed where the game shows it.
   let result = null;
-  while (Date.now() < deadline + 240000) {
+  const resultDeadline = Date.now() + 480000;
+  while (Date.now() < resultDeadline) {
     await sleep(250);
     d = await dump();
     const menu = shownMenu(d);

@@ -68,7 +68,8 @@ BENCHMARK(IdleMenuFrame)->Unit(benchmark::kMicrosecond);
 // Monsters spread at one density over a lane that grows with their number, so a query finds about
 // as many whatever the crowd. Each iteration is one frame: with "moved", every monster steps
 // first (untimed, as game code moves them), then a tenth of the crowd's number of explosion
-// queries run (timed); "us/query" is the time of one query, what must not grow with the crowd.
+// queries run around monsters (timed: the queries alone); "us/query" is the time of one query,
+// what must not grow with the crowd (with "moved" it carries its share of re-placing the crowd).
 void QueriesAgainstTheCrowd(benchmark::State& state) {
     const int monsters = static_cast<int>(state.range(0));
     const bool moved = state.range(1) != 0;
@@ -95,6 +96,7 @@ void QueriesAgainstTheCrowd(benchmark::State& state) {
     Physics::Step();
     const int queries = monsters / 10;
     std::vector<Collider*> hits;
+    std::vector<Vector3> centres(static_cast<std::size_t>(queries));
     long long found = 0, allocations = 0, frame = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -105,11 +107,11 @@ void QueriesAgainstTheCrowd(benchmark::State& state) {
                 p.x += 0.05f * std::sin(float(frame) * 0.1f + float(i));
                 crowd[i]->transform().SetPosition(p);
             }
+        for (std::size_t q = 0; q < centres.size(); ++q) centres[q] = crowd[q * 7919 % crowd.size()]->transform().position();
         const auto allocBefore = heapAllocations();
         const auto start = std::chrono::steady_clock::now();
-        for (int q = 0; q < queries; ++q) {
-            const GameObject* target = crowd[static_cast<std::size_t>(q * 7919) % crowd.size()];
-            Physics::OverlapSphere(target->transform().position(), 6.f, hits, Layers::Monster);
+        for (const Vector3& centre : centres) {
+            Physics::OverlapSphere(centre, 6.f, hits, Layers::Monster);
             found += static_cast<long long>(hits.size());
         }
         const auto end = std::chrono::steady_clock::now();

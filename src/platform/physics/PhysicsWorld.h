@@ -30,6 +30,7 @@ namespace platform {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Scene;
 
 class PhysicsWorld {
 public:
@@ -80,7 +81,7 @@ private:
     std::vector<Collider*> _marked;               // to re-place, see "change tracking" above
     std::vector<Collider*> _placing;              // RefreshMarked's copy of _marked (kept: no allocation)
     std::vector<Collider*> _switchedOff;          // out of the world with `enabled` false
-    const void* _refreshedScene = nullptr;        // the active scene of the last full Refresh
+    const Scene* _refreshedScene = nullptr;       // the active scene of the last full Refresh
     std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyOwners;  // by object, see BodyOf
     bool _bodyOwnersStale = true;
     // Pairs overlapping after the last step, sorted; the step rebuilds it by merging the pairs

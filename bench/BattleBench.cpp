@@ -1,14 +1,17 @@
 // The heaviest battle: three heroes with all twelve slots filled at level 5 (multishot, electric,
 // explosive, fire, frost, bouncing and piercing among them, in same-colour runs so the front slots
 // fire long combo lists) against about 200 monsters on the lane, topped up between frames as they
-// die. Reports the simulation cost of a frame (null renderer, as headless runs have it) and, on
-// its own, the renderer's cost of building that frame's world geometry.
+// die. Reports the simulation cost of a frame (null renderer, as headless runs have it) at 200,
+// 400 and 800 monsters with the heap allocations a frame makes (allocs/frame, the top-up of new
+// monsters between frames not counted) and, on its own, the renderer's cost of building that
+// frame's world geometry.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <random>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
 #include "battle/HeroController.h"
@@ -38,19 +41,19 @@ namespace {
 using namespace platform;
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr int kMonsters = 200;
 constexpr const char* kLoadout =
     "archer:electric@5,multishot@5,lifesteal@5,rapid-fire@5;"
     "mage:fire@5,explosive@5,piercing@5,double-damage@5;"
     "viking:frost@5,bouncing@5,knockback@5,-";
 
 struct Battle {
+    int crowd = 200;
     std::mt19937 rng{7};
     int monsters() { return int(Scene::Active()->FindObjectsOfType<MonsterController>().size()); }
     // New monsters come in at the far end of the lane, as the spawner releases them.
     void TopUp() {
         std::uniform_real_distribution<float> across(-30.f, 30.f), along(40.f, 100.f);
-        for (int n = monsters(); n < kMonsters; ++n)
+        for (int n = monsters(); n < crowd; ++n)
             Resources::Instantiate("Prefabs/Monster/monster-" + std::to_string(n % 5 + 1), {across(rng), 0, along(rng)},
                                    Quaternion(1, 0, 0, 0));
     }
@@ -62,8 +65,10 @@ double Particles() {
     return n;
 }
 
-Battle& BuildHeaviestBattle() {
+Battle& BuildHeaviestBattle(int crowd) {
     static Battle battle;
+    battle = Battle{};
+    battle.crowd = crowd;
     SetLogQuiet(true);
     KeyValueStore::SetCurrent(MakeMemoryStore());
     Time::Reset();
@@ -90,11 +95,14 @@ Battle& BuildHeaviestBattle() {
 }
 
 void HeaviestBattleFrame(benchmark::State& state) {
-    Battle& battle = BuildHeaviestBattle();
+    Battle& battle = BuildHeaviestBattle(static_cast<int>(state.range(0)));
+    long long allocations = 0;
     for (auto _ : state) {
+        const auto allocBefore = bench_support::heapAllocations();
         const auto start = std::chrono::steady_clock::now();
         FrameLoop::Step(kStep);
         const auto end = std::chrono::steady_clock::now();
+        allocations += bench_support::heapAllocations() - allocBefore;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         battle.TopUp();
     }
@@ -105,15 +113,24 @@ void HeaviestBattleFrame(benchmark::State& state) {
     auto* gm = Scene::Active()->FindObjectOfType<GameManager>();
     state.counters["paused"] = gm && gm->GetMatch().IsPaused() ? 1 : 0;  // must stay 0: a paused battle costs nothing
     state.counters["particles"] = Particles();
+    if (bench_support::heapAllocationsCounted())
+        state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();
 }
 // A fixed ten seconds of battle, so that every run measures the same (seeded) frames.
-BENCHMARK(HeaviestBattleFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaviestBattleFrame)
+    ->ArgName("monsters")
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The world geometry of one frame of that battle, built as the null back end's renderer does.
 void HeaviestBattleWorldBuild(benchmark::State& state) {
-    Battle& battle = BuildHeaviestBattle();
+    Battle& battle = BuildHeaviestBattle(200);
     FrameGeometry geometry;
     for (auto _ : state) {
         state.PauseTiming();

@@ -36,6 +36,7 @@ void HeroController::Start() { RefreshHealth(); }
 
 void HeroController::SetData(const Hero& hero) {
     _currentHero = hero;
+    _projectilePath = "Prefabs/Projectile/" + hero.GetHeroName() + "-projectile";
     _cooldown = SweepCycle(hero.cooldown, ProfileDatabase::GetUpgradeAttackSpeed());
     _periodAction = platform::Time::time();
 }
@@ -124,7 +125,6 @@ void HeroController::ThrowProjectile(const AbilityListPtr& abilities) {
     Vector3 dir = target->transform().position() - start;
     dir = glm::length(dir) > 0 ? glm::normalize(dir) : Vector3(0.f);
     const Vector3 side = glm::cross(Vector3(0, 1, 0), dir);
-    const std::string path = "Prefabs/Projectile/" + _currentHero.GetHeroName() + "-projectile";
     for (int k = 0; k < n; ++k) {
         const int e = k - n / 2;
         const float f = VOLLEY_SPACING * float(e) + (n % 2 == 0 ? VOLLEY_SPACING / 2 : 0.f);
@@ -132,7 +132,7 @@ void HeroController::ThrowProjectile(const AbilityListPtr& abilities) {
         direction = glm::length(direction) > 0 ? glm::normalize(direction) : Vector3(0.f);
         const platform::Quaternion rotation =
             glm::length(direction) > 0 ? platform::math::LookRotation(direction) : platform::Quaternion(1, 0, 0, 0);
-        platform::GameObject* shot = platform::Resources::Instantiate(path, start + side * f, rotation);
+        platform::GameObject* shot = platform::Resources::Instantiate(_projectilePath, start + side * f, rotation);
         if (!shot) continue;
         if (auto* projectile = shot->GetComponent<ProjectileController>()) projectile->SetData(abilities, direction, this);
     }

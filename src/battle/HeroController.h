@@ -14,6 +14,7 @@
 //  - The bought attack-speed stages shorten the sweep: one cycle lasts the card's cooldown divided
 //    by (1 + 0.02 per stage), read when the hero is set up (14 stages make it 28 % faster).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/Ability.h"
@@ -99,6 +100,7 @@ private:
     platform::Handle<HealthBarController> _healthBarController;
     float _health = BASE_HEALTH;
     Hero _currentHero = HeroHelpers::GetHeroData(HeroType::ARCHER, 1);  // until SetData
+    std::string _projectilePath = "Prefabs/Projectile/archer-projectile";  // the current hero's shot template
     platform::Handle<platform::Transform> _target;
     platform::Handle<CartController> _cartController;
     std::vector<platform::Handle<SlotController>> _slotControllers;

@@ -7,6 +7,8 @@
 #include <exception>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "battle/CartController.h"
 #include "battle/GameManager.h"
@@ -36,8 +38,8 @@ namespace {
 
 constexpr const char* kSpriteFolder = "Images/Monster/";
 constexpr const char* kHitSuffix = "-hit";
-constexpr const char* kHitParticle = "Prefabs/ParticleSystem/Hit";
-constexpr const char* kKnockBackParticle = "Prefabs/ParticleSystem/KnockBack";
+const std::string kHitParticle = "Prefabs/ParticleSystem/Hit";  // made once: every hit shows one
+const std::string kKnockBackParticle = "Prefabs/ParticleSystem/KnockBack";
 constexpr float kHitParticleHeight = 4.f;
 constexpr float kKnockBackParticleOffsetZ = -6.f;
 
@@ -314,9 +316,11 @@ void MonsterController::Describe(nlohmann::json& out) const {
 
 MonsterController* MonsterController::Nearest(platform::Scene& scene, const platform::Vector3& from,
                                               const std::vector<const MonsterController*>& except) {
+    static std::vector<MonsterController*> monsters;  // kept between calls
+    scene.FindObjectsOfType(monsters);
     MonsterController* best = nullptr;
     float bestDistance = 0.f;
-    for (MonsterController* monster : scene.FindObjectsOfType<MonsterController>()) {
+    for (MonsterController* monster : monsters) {
         if (std::find(except.begin(), except.end(), monster) != except.end()) continue;
         const float d = glm::distance(from, monster->transform().position());
         if (!best || d < bestDistance) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "battle/BurnEffect.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScratchLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,6 +39,26 @@ constexpr float kVikingPierceChance = 0.2f;
 constexpr float kMageBonusPerAbility = 0.2f;
 constexpr float kSpreadDamageDivisor = 1.5f;
 constexpr float kLifestealShare = 0.25f;
+
+// The effect templates a shot shows, their paths made once: shots hit many times a frame.
+const std::string kRedTrail = "Prefabs/ParticleSystem/RedTrailParticle";
+const std::string kBlueTrail = "Prefabs/ParticleSystem/BlueTrailParticle";
+const std::string kGreenTrail = "Prefabs/ParticleSystem/GreenTrailParticle";
+const std::string kHitBounce = "Prefabs/ParticleSystem/HitBounce";
+const std::string kDoubleDamage = "Prefabs/ParticleSystem/DoubleDamage";
+const std::string kFrostEffect = "Prefabs/ParticleSystem/FrostEffect";
+const std::string kLifeSteal = "Prefabs/ParticleSystem/LifeSteal";
+const std::string kLifeStealOnMonster = "Prefabs/ParticleSystem/LifeSteal2";
+const std::string kExplosiveEffect = "Prefabs/ParticleSystem/ExplosiveEffect";
+const std::string kZapImpact = "Prefabs/ParticleSystem/ZapImpact";
+
+// Lists a hit works with, kept between hits (a hit's effects may set off nested ones).
+platform::ScratchLists<const MonsterController*> g_monsterLists;
+platform::ScratchLists<platform::Collider*> g_colliderLists;
+
+bool Contains(const ProjectileController::Affected& affected, const MonsterController* m) {
+    return std::find(affected.begin(), affected.end(), m) != affected.end();
+}
 
 Vector3 Flat(Vector3 v) {
     v.y = 0;
@@ -108,11 +130,10 @@ void ProjectileController::Throw(Vector3 direction) {
 void ProjectileController::AddTrailEffect() {
     const Ability* first = FirstAbility();
     if (!first || !_spriteRenderer) return;
-    const char* trail = first->abilityCategory == AbilityCategory::BLUE    ? "BlueTrailParticle"
-                        : first->abilityCategory == AbilityCategory::GREEN ? "GreenTrailParticle"
-                                                                           : "RedTrailParticle";
-    platform::GameObject* effect = platform::Resources::Instantiate(std::string("Prefabs/ParticleSystem/") + trail,
-                                                                    &_spriteRenderer->transform());
+    const std::string& trail = first->abilityCategory == AbilityCategory::BLUE    ? kBlueTrail
+                               : first->abilityCategory == AbilityCategory::GREEN ? kGreenTrail
+                                                                                  : kRedTrail;
+    platform::GameObject* effect = platform::Resources::Instantiate(trail, &_spriteRenderer->transform());
     HeroController* hero = _heroController.get();
     const HeroType type = hero ? hero->GetCurrentHero().heroType : HeroType::ARCHER;
     if (effect && (type == HeroType::ASSASSIN || type == HeroType::VIKING))
@@ -175,8 +196,9 @@ void ProjectileController::Hit(MonsterController& monster) {
 }
 
 void ProjectileController::AddPostEffect(MonsterController& monster) {
-    Affected affected{&monster};
-    ApplyAllEffectsToMonster(monster, affected, true);
+    auto affected = g_monsterLists.Take();
+    affected->push_back(&monster);
+    ApplyAllEffectsToMonster(monster, *affected, true);
 }
 
 void ProjectileController::ApplyAllEffectsToMonster(MonsterController& monster, Affected& affected,
@@ -199,13 +221,13 @@ void ProjectileController::ApplyAllEffectsToMonster(MonsterController& monster, 
                 if (includeExplosive) HandleExplosion(level, monster, affected);
                 break;
             case AbilityType::PIERCING:
-                Effect("HitBounce", at, {0, 0, 90});
+                Effect(kHitBounce, at, {0, 0, 90});
                 break;
             case AbilityType::DOUBLE_DAMAGE:
-                Effect("DoubleDamage", at, {90, 0, 0});
+                Effect(kDoubleDamage, at, {90, 0, 0});
                 break;
             case AbilityType::FROST:
-                Effect("FrostEffect", at, {0, 0, 0});
+                Effect(kFrostEffect, at, {0, 0, 0});
                 monster.SpeedDown(2.f + 0.25f * float(level - 1));
                 break;
             case AbilityType::BOUNCING:
@@ -218,9 +240,9 @@ void ProjectileController::ApplyAllEffectsToMonster(MonsterController& monster, 
                 HandleElectric(monster, level, affected);
                 break;
             case AbilityType::LIFESTEAL:
-                Effect("LifeSteal2", at, {90, 0, 0});
+                Effect(kLifeStealOnMonster, at, {90, 0, 0});
                 if (HeroController* hero = _heroController.get()) {
-                    Effect("LifeSteal", hero->transform().position(), {90, 0, 0});
+                    Effect(kLifeSteal, hero->transform().position(), {90, 0, 0});
                     if (HealthBarController* bar = hero->GetHealthBarController()) bar->Heal(_damage * kLifestealShare);
                 }
                 break;
@@ -233,27 +255,31 @@ void ProjectileController::ApplyAllEffectsToMonster(MonsterController& monster, 
 void ProjectileController::HandleExplosion(int level, MonsterController& source, Affected& affected) {
     const Vector3 at = source.transform().position();
     if (platform::GameObject* blast =
-            platform::Resources::Instantiate("Prefabs/ParticleSystem/ExplosiveEffect", at, platform::math::Euler(45, 0, 0)))
+            platform::Resources::Instantiate(kExplosiveEffect, at, platform::math::Euler(45, 0, 0)))
         blast->transform().SetLocalScale(Vector3(5.f + 0.5f * float(level - 1)));
 
     const float radius = 12.f + 1.5f * float(level - 1);
-    for (platform::Collider* collider : platform::Physics::OverlapSphere(at, radius, Layers::Monster)) {
+    auto reached = g_colliderLists.Take();
+    platform::Physics::OverlapSphere(at, radius, *reached, Layers::Monster);
+    for (platform::Collider* collider : *reached) {
         auto* monster = collider->gameObject()->GetComponentInParent<MonsterController>();
-        if (!monster || !affected.insert(monster).second) continue;
+        if (!monster || Contains(affected, monster)) continue;
+        affected.push_back(monster);
         monster->TakeDamage(_damage);
         ApplyAllEffectsToMonster(*monster, affected, false);
     }
 }
 
 void ProjectileController::HandleElectric(MonsterController& source, int chainCount, Affected& affected) {
-    std::vector<const MonsterController*> except{&source};
+    auto except = g_monsterLists.Take();
+    except->push_back(&source);
     for (int link = 0; link < chainCount; ++link) {
-        MonsterController* next = GetClosestMonsterController(except);
-        if (!next || affected.contains(next)) break;
-        Effect("ZapImpact", source.transform().position(), {0, 0, 0});
-        Effect("ZapImpact", next->transform().position(), {0, 0, 0});
-        except.push_back(next);
-        affected.insert(next);
+        MonsterController* next = GetClosestMonsterController(*except);
+        if (!next || Contains(affected, next)) break;
+        Effect(kZapImpact, source.transform().position(), {0, 0, 0});
+        Effect(kZapImpact, next->transform().position(), {0, 0, 0});
+        except->push_back(next);
+        affected.push_back(next);
 
         platform::GameObject* arc = platform::CreateGameObject("ElectricArc");
         arc->transform().SetPosition(transform().position());
@@ -265,10 +291,10 @@ void ProjectileController::HandleElectric(MonsterController& source, int chainCo
 
 void ProjectileController::HandleBounce(MonsterController& lastHit) {
     _bouncedMonsters.insert(&lastHit);
-    std::vector<const MonsterController*> except;
+    auto except = g_monsterLists.Take();
     for (const auto& handle : _bouncedMonsters)
-        if (handle) except.push_back(handle.get());
-    MonsterController* next = GetClosestMonsterController(except);
+        if (handle) except->push_back(handle.get());
+    MonsterController* next = GetClosestMonsterController(*except);
     if (!next) {
         platform::Destroy(gameObject());
         return;
@@ -276,7 +302,7 @@ void ProjectileController::HandleBounce(MonsterController& lastHit) {
     _bouncedMonsters.insert(next);
     const Vector3 d = NormalizedOrZero(next->transform().position() - transform().position());
     const float degrees = glm::degrees(std::atan2(d.y, d.x));
-    Effect("HitBounce", lastHit.transform().position(), {0, 0, degrees});
+    Effect(kHitBounce, lastHit.transform().position(), {0, 0, degrees});
     if (auto* body = _rigidbody.get()) body->velocity = d * _speed;
     if (glm::length(Flat(d)) > 0) transform().SetRotation(platform::math::LookRotation(Flat(d)));
 }
@@ -296,8 +322,8 @@ const Ability* ProjectileController::FirstAbility() const {
     return _abilities->empty() ? nullptr : _abilities->front().get();
 }
 
-void ProjectileController::Effect(const char* name, const Vector3& at, const Vector3& euler) {
-    platform::Resources::Instantiate(std::string("Prefabs/ParticleSystem/") + name, at, platform::math::Euler(euler));
+void ProjectileController::Effect(const std::string& path, const Vector3& at, const Vector3& euler) {
+    platform::Resources::Instantiate(path, at, platform::math::Euler(euler));
 }
 
 void ProjectileController::Describe(nlohmann::json& out) const {

@@ -17,7 +17,7 @@
 //    explosion does not explode again.
 #include <cstdint>
 #include <set>
-#include <unordered_set>
+#include <string>
 #include <vector>
 
 #include "data/Ability.h"
@@ -35,7 +35,8 @@ class MonsterController;
 
 class ProjectileController : public platform::Behaviour {
 public:
-    using Affected = std::unordered_set<const MonsterController*>;
+    // The monsters one hit has reached, in the order reached (a hit reaches a handful).
+    using Affected = std::vector<const MonsterController*>;
 
     static constexpr float INITIAL_SPEED = 75.f;
     static constexpr float LIFETIME = 2.f;
@@ -69,7 +70,7 @@ private:
     void Hit(MonsterController& monster);
     bool HasAbility(AbilityType type) const;
     const Ability* FirstAbility() const;
-    void Effect(const char* name, const platform::Vector3& at, const platform::Vector3& euler);
+    void Effect(const std::string& path, const platform::Vector3& at, const platform::Vector3& euler);
 
     float _damage = 0.f;
     float _initialDamage = 0.f;

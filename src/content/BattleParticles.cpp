@@ -21,11 +21,13 @@
 // game sizes an explosion to its reach.
 #include <algorithm>
 #include <cassert>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/Content.h"
+#include "content/SharedEffect.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -55,26 +57,41 @@ float LastEmission(const ParticleSystemDescription& d) {
 float EarliestEnd(const ParticleSystemDescription& d) { return LastEmission(d) + d.startLifetime.min; }
 [[maybe_unused]] float LatestEnd(const ParticleSystemDescription& d) { return LastEmission(d) + d.startLifetime.max; }
 
-platform::GameObject* Build(const char* name, platform::Transform* parent, std::vector<Layer> layers, bool loops) {
-    assert(!layers.empty());
-    // A one-shot's root holds the layer that ends last, whatever its place in the drawing order.
+// A template's layers made ready to share: asserted, with looping and stop actions set.
+struct Prepared {
+    std::vector<const char*> names;
+    std::vector<platform::ParticleSystem::SharedDescription> descriptions;
     std::size_t rootLayer = 0;
+};
+
+Prepared Prepare(std::vector<Layer> layers, bool loops) {
+    assert(!layers.empty());
+    Prepared p;
+    // A one-shot's root holds the layer that ends last, whatever its place in the drawing order.
     if (!loops)
         for (std::size_t i = 1; i < layers.size(); ++i)
-            if (EarliestEnd(layers[i].d) > EarliestEnd(layers[rootLayer].d)) rootLayer = i;
-    platform::GameObject* root = platform::CreateGameObject(name, parent);
+            if (EarliestEnd(layers[i].d) > EarliestEnd(layers[p.rootLayer].d)) p.rootLayer = i;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         ParticleSystemDescription& d = layers[i].d;
         assert((d.shape == ParticleShape::Point || d.shape == ParticleShape::Sphere) &&
                "battle effects emit from points or spheres so that the game's rotation of them does not show");
-        assert((loops || i == rootLayer || LatestEnd(d) <= EarliestEnd(layers[rootLayer].d)) &&
+        assert((loops || i == p.rootLayer || LatestEnd(d) <= EarliestEnd(layers[p.rootLayer].d)) &&
                "a one-shot's root layer must outlast its other layers, or their last particles are cut");
         d.looping = loops;
-        d.stopAction = !loops && i == rootLayer ? platform::ParticleStopAction::Destroy
-                                                : platform::ParticleStopAction::None;
+        d.stopAction = !loops && i == p.rootLayer ? platform::ParticleStopAction::Destroy
+                                                  : platform::ParticleStopAction::None;
+        p.names.push_back(layers[i].name);
+        p.descriptions.push_back(std::make_shared<const ParticleSystemDescription>(std::move(d)));
+    }
+    return p;
+}
+
+platform::GameObject* Build(const char* name, platform::Transform* parent, const Prepared& p) {
+    platform::GameObject* root = platform::CreateGameObject(name, parent);
+    for (std::size_t i = 0; i < p.descriptions.size(); ++i) {
         platform::GameObject* holder =
-            i == rootLayer ? root : platform::CreateGameObject(layers[i].name, &root->transform());
-        auto& ps = holder->AddComponent<platform::ParticleSystem>(std::move(d));
+            i == p.rootLayer ? root : platform::CreateGameObject(p.names[i], &root->transform());
+        auto& ps = holder->AddComponent<platform::ParticleSystem>(p.descriptions[i]);
         ps.sortingOrder = kEffectSortingOrder + static_cast<int>(i);
     }
     return root;
@@ -83,7 +100,9 @@ platform::GameObject* Build(const char* name, platform::Transform* parent, std::
 void Register(const char* name, std::vector<Layer> (*layers)(), bool loops) {
     platform::Resources::RegisterTemplate(
         std::string("Prefabs/ParticleSystem/") + name,
-        [=](platform::Transform* parent) { return Build(name, parent, layers(), loops); });
+        [name, layers, loops, shared = std::make_shared<SharedEffect<Prepared>>()](platform::Transform* parent) {
+            return Build(name, parent, shared->Get([&] { return Prepare(layers(), loops); }));
+        });
 }
 
 Color Hex(const char* hex) { return Color::FromHex(hex); }

@@ -96,8 +96,8 @@ void BuildWorld(platform::Scene& scene) {
     GameObject* burst = platform::Resources::Instantiate("Prefabs/ParticleSystem/Hit", {28, 0, 18}, platform::math::Euler(-90, 0, 0));
     if (burst) {
         auto* ps = burst->GetComponent<platform::ParticleSystem>();
-        ps->description.looping = true;
-        ps->description.stopAction = platform::ParticleStopAction::None;
+        ps->EditDescription().looping = true;
+        ps->EditDescription().stopAction = platform::ParticleStopAction::None;
         ps->Play();
     }
 

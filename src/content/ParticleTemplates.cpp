@@ -3,6 +3,11 @@
 // monster thrown back). Both remove themselves when their last particle is gone.
 #include "content/Content.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/SharedEffect.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -13,11 +18,15 @@ namespace {
 using platform::Color;
 using platform::ParticleSystemDescription;
 
-platform::GameObject* Effect(const char* name, platform::Transform* parent, ParticleSystemDescription d) {
+struct Prepared {
+    std::vector<platform::ParticleSystem::SharedDescription> descriptions;
+};
+
+platform::GameObject* Effect(const char* name, platform::Transform* parent, const Prepared& p) {
     platform::GameObject* o = platform::CreateGameObject(name, parent);
     // Effects are authored in the battlefield plane: local +z of the cone points up, toward the camera.
     o->transform().SetLocalEulerAngles({-90, 0, 0});
-    auto& ps = o->AddComponent<platform::ParticleSystem>(std::move(d));
+    auto& ps = o->AddComponent<platform::ParticleSystem>(p.descriptions.front());
     ps.sortingOrder = 9000;
     return o;
 }
@@ -60,14 +69,22 @@ ParticleSystemDescription KnockBack() {
     return d;
 }
 
+// Each template builds its description once; every instance shares it.
+void Register(const char* name, ParticleSystemDescription (*describe)()) {
+    platform::Resources::RegisterTemplate(
+        std::string("Prefabs/ParticleSystem/") + name,
+        [name, describe, shared = std::make_shared<SharedEffect<Prepared>>()](platform::Transform* parent) {
+            return Effect(name, parent, shared->Get([&] {
+                return Prepared{{std::make_shared<const ParticleSystemDescription>(describe())}};
+            }));
+        });
+}
+
 }  // namespace
 
 void RegisterParticleTemplates() {
-    platform::Resources::RegisterTemplate("Prefabs/ParticleSystem/Hit",
-                                          [](platform::Transform* parent) { return Effect("Hit", parent, Hit()); });
-    platform::Resources::RegisterTemplate("Prefabs/ParticleSystem/KnockBack", [](platform::Transform* parent) {
-        return Effect("KnockBack", parent, KnockBack());
-    });
+    Register("Hit", Hit);
+    Register("KnockBack", KnockBack);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Scene.h"
@@ -65,6 +66,31 @@ TEST_F(BattleParticles, EveryEffectPlaysAndOneShotsRemoveThemselves) {
         Destroy(parent.get());
         Frames(1);
     }
+}
+
+// An effect made many times a frame builds its descriptions once: every instance reads the same.
+// When the loader hands out another sprite for a path (a cleared cache, a new back end), the next
+// instance is built afresh with the sprite the loader gives now, never a stale one.
+TEST_F(BattleParticles, InstancesShareTheirDescriptionsUntilASpriteIsReplaced) {
+    const std::string path = "Prefabs/ParticleSystem/HitBounce";
+    auto descriptions = [&] {
+        std::vector<const ParticleSystemDescription*> out;
+        GameObject* made = Resources::Instantiate(path, {0, 0, 0}, Quaternion(1, 0, 0, 0));
+        for (ParticleSystem* ps : made->GetComponentsInChildren<ParticleSystem>(true)) out.push_back(&ps->description());
+        return out;
+    };
+    const auto first = descriptions();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(descriptions(), first);
+
+    const SpritePtr before = first[0]->sprite;
+    ASSERT_NE(before, nullptr);
+    Resources::ClearSpriteCache();
+    const auto rebuilt = descriptions();
+    ASSERT_EQ(rebuilt.size(), 2u);
+    EXPECT_NE(rebuilt[0], first[0]);
+    EXPECT_NE(rebuilt[0]->sprite, before);
+    EXPECT_EQ(rebuilt[0]->sprite, Resources::LoadSprite(before->path));
 }
 
 }  // namespace

@@ -38,9 +38,22 @@ class Transform;
 class Collider;
 class Scene;
 
+// What a component is, for the engine's walks that visit every component of many objects (the
+// physics world's change marks, the UI layout) and must not cast each one to find out. Set once,
+// by the constructor of the kind; a subclass carries its base's kinds.
+enum class ComponentKind : std::uint8_t {
+    Collider = 1 << 0,
+    RectTransform = 1 << 1,
+    Selectable = 1 << 2,
+    ContentSizeFitter = 1 << 3,
+    LayoutGroup = 1 << 4,
+    Canvas = 1 << 5,
+};
+
 class Component : public Object {
 public:
     GameObject* gameObject() const { return _gameObject; }
+    bool is(ComponentKind kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
     Transform& transform() const;
     // The type's name without namespaces, as the dump shows it.
     std::string TypeName() const;
@@ -52,6 +65,7 @@ public:
 
 protected:
     Component() = default;
+    void AddKind(ComponentKind kind) { _kinds |= static_cast<std::uint8_t>(kind); }
 
 private:
     friend class GameObject;
@@ -59,6 +73,7 @@ private:
     GameObject* _gameObject = nullptr;
     std::uint32_t _attachSeq = 0;  // attach order within its object (hierarchy order of finds)
     bool _destroyQueued = false;
+    std::uint8_t _kinds = 0;
 };
 
 class Behaviour : public Component {

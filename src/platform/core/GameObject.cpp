@@ -35,6 +35,7 @@ void GameObject::SetActive(bool active) {
         std::vector<Behaviour*> below = GetComponentsInChildren<Behaviour>(true);
         for (Behaviour* b : below) b->StopAllRoutines();
     }
+    if (wasActive != isActive) _transform->ReportSubtree();
     if (!wasActive && isActive) _scene->ObjectActivated(*this);
 }
 

@@ -59,19 +59,11 @@ public:
     // Creation order, unique for the life of the process (never 0).
     std::uint64_t serial() const { return _serial; }
 
-    // A token that expires when this object is freed (for holders that cannot be typed, such as
-    // tweens bound to an object). Made on first request: objects nobody binds to pay nothing.
-    std::weak_ptr<void> liveness() const {
-        if (!_alive) _alive = std::make_shared<char>(0);
-        return _alive;
-    }
-
 private:
     template <class T>
     friend class Handle;
     std::uint64_t _serial;
     std::uint32_t _slot;
-    mutable std::shared_ptr<char> _alive;
 };
 
 template <class T>

@@ -10,6 +10,9 @@ namespace platform {
 
 void Transform::MarkDirty() {
     // Invariant: below a dirty transform every transform is dirty, so the walk can stop early.
+    // A watcher heard of those below when they became dirty, and keeps them until it has read
+    // them (which cleans them), so it misses nothing.
+    Report();
     if (_worldDirty) {
         OnTransformChanged();
         return;
@@ -33,6 +36,12 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
     _localScale = s;
     MarkDirty();
+}
+
+void Transform::ReportSubtree() {
+    Report();
+    if (auto* go = gameObject())
+        for (auto& child : go->_children) child->transform().ReportSubtree();
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {

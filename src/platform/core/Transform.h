@@ -61,6 +61,17 @@ public:
 
     void Describe(nlohmann::json& out) const override;
 
+    // The change mark, for a subsystem that keeps its own copy of where things are (the physics
+    // world): once a transform is watched, every change that may move it in the world (its own
+    // setters, an ancestor's, a new parent) and every switch of its object's or an ancestor's
+    // active flag calls the one hook with it. A change may be reported more than once; a hook
+    // must be cheap and must not change transforms. A transform stays watched for its life.
+    using ChangeHook = void (*)(Transform&);
+    static void SetChangeHook(ChangeHook hook) { s_changeHook = hook; }
+    void Watch() { _watched = true; }
+    // Reports this transform and every watched one below it (an active switch here).
+    void ReportSubtree();
+
 protected:
     // A subclass (the UI's rect transform) hears of every change to this transform or above it.
     virtual void OnTransformChanged() {}
@@ -73,6 +84,11 @@ private:
     Vector3 _localScale{1.f};
     mutable Matrix4 _world{1.f};
     mutable bool _worldDirty = true;
+    bool _watched = false;
+    static inline ChangeHook s_changeHook = nullptr;
+    void Report() {
+        if (_watched && s_changeHook) s_changeHook(*this);
+    }
 };
 
 }  // namespace platform

@@ -9,15 +9,16 @@ namespace platform {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 size{1.f, 1.f, 1.f};
-    Vector3 center{0.f};
+    OutlineSetting<Vector3> size{this, Vector3(1.f)};
+    OutlineSetting<Vector3> center{this, Vector3(0.f)};
 
     ColliderShape WorldShape() const override;
     void Describe(nlohmann::json& out) const override;
 
 protected:
     OutlineSettings outlineSettings() const override {
-        return {size.x, size.y, size.z, center.x, center.y, center.z, 0.f, 0.f};
+        const Vector3 s = size, c = center;
+        return {s.x, s.y, s.z, c.x, c.y, c.z, 0.f, 0.f};
     }
 };
 

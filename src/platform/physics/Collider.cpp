@@ -9,7 +9,12 @@
 
 namespace platform {
 
-Collider::Collider() { PhysicsWorld::Instance().Add(*this); }
+Collider::Collider() {
+    AddKind(ComponentKind::Collider);
+    PhysicsWorld::Instance().Add(*this);
+}
+
+void MarkColliderChanged(Collider& collider) { PhysicsWorld::Instance().MarkChanged(collider); }
 
 Collider::~Collider() { PhysicsWorld::Instance().Remove(*this); }
 
@@ -29,7 +34,7 @@ bool Collider::inWorld() const {
 void Collider::Describe(nlohmann::json& out) const {
     Behaviour::Describe(out);
     out["isTrigger"] = isTrigger;
-    out["categoryBits"] = categoryBits;
+    out["categoryBits"] = categoryBits.value();
     out["maskBits"] = maskBits;
 }
 

@@ -21,6 +21,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/OutlineSetting.h"
 
 namespace platform {
 
@@ -33,7 +34,7 @@ public:
     // A trigger reports enters (OnTriggerEnter) with every collider it meets; see Physics.h.
     bool isTrigger = false;
 
-    std::uint32_t categoryBits = 0x0001;
+    OutlineSetting<std::uint32_t> categoryBits{this, 0x0001};
     std::uint32_t maskBits = 0xFFFFFFFF;
     // Whether this pair may meet at all (categories and masks, both ways).
     bool AcceptsPairWith(const Collider& other) const {
@@ -67,6 +68,8 @@ private:
     int _layer = -1;   // which tree holds the node
     bool _listed = false;
     bool _warnedNonFinite = false;
+    bool _changed = false;      // on the world's list of colliders to re-place
+    bool _switchedOff = false;  // out of the world by its own switch alone, on the world's watch list
     Rigidbody* _body = nullptr;  // the simulated rigid body moving it this step, if any
     ColliderShape _shape;        // outline as last placed: at the end of the last step, or later
     Matrix4 _placedMatrix{0.f};  // the transform and settings _shape was made from

@@ -26,10 +26,12 @@
 // There is no collision response: non-trigger colliders do not push each other.
 //
 // Queries never rebuild the world. The broad phase keeps each collider's box as last placed (at
-// the step, fattened a little); a query first re-places only the colliders whose transform,
-// outline settings, layer or membership changed since (a comparison per collider, no outline is
-// rebuilt for one that did not change) and those created since, then searches the trees of the
-// layers in its mask and tests the outlines exactly. So queries are exact at the moment of the
+// the step, fattened a little); a query first re-places only the colliders marked since: those
+// whose transform moved (itself or above it), whose outline settings or layer changed, whose
+// object or an ancestor was switched active or inactive, whose switch came back on, and those
+// created since (PhysicsWorld.h, "change tracking": the cost does not grow with colliders that
+// stand still); it then searches the trees of the layers in its mask and tests the outlines
+// exactly, leaving out any collider that has left the world since it was placed. So queries are exact at the moment of the
 // call, from anywhere: from Update, from a routine, from inside a trigger callback (which sees
 // the objects where the step left them, and any move made by earlier callbacks). Results are raw
 // pointers, valid within the caller's frame step.

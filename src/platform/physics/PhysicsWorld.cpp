@@ -107,18 +107,37 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() = default;
+namespace {
+// The transform hook: every collider on the object (a transform is watched once it carries one).
+void MarkCollidersOf(Transform& t) {
+    GameObject* go = t.gameObject();
+    if (!go) return;
+    for (const auto& component : go->components())
+        if (component->is(ComponentKind::Collider)) PhysicsWorld::Instance().MarkChanged(static_cast<Collider&>(*component));
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() { Transform::SetChangeHook(&MarkCollidersOf); }
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& c) {
     c._serial = _nextSerial++;
     c._listed = true;
     _colliders.push_back(&c);  // serials rise, so the list stays in registration order
+    MarkChanged(c);
+}
+
+void PhysicsWorld::MarkChanged(Collider& c) {
+    if (c._changed || !c._listed) return;
+    c._changed = true;
+    _marked.push_back(&c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     if (!c._listed) return;
     Unplace(c);
+    if (c._changed) std::erase(_marked, &c);
+    if (c._switchedOff) std::erase(_switchedOff, &c);
     c._listed = false;
     auto it = std::lower_bound(_colliders.begin(), _colliders.end(), c._serial,
                                [](const Collider* x, std::uint64_t s) { return x->_serial < s; });
@@ -177,8 +196,13 @@ void PhysicsWorld::Unplace(Collider& c) {
 }
 
 bool PhysicsWorld::Place(Collider& c) {
+    if (GameObject* go = c.gameObject()) go->transform().Watch();
     if (!c.inWorld()) {
         Unplace(c);
+        if (!c.enabled && !c._switchedOff) {
+            c._switchedOff = true;
+            _switchedOff.push_back(&c);
+        }
         return false;
     }
     const Matrix4& matrix = c.transform().localToWorldMatrix();
@@ -216,7 +240,38 @@ bool PhysicsWorld::Place(Collider& c) {
 }
 
 void PhysicsWorld::Refresh() {
-    for (Collider* c : _colliders) Place(*c);
+    for (Collider* c : _colliders) {
+        const bool marked = c->_changed;
+        c->_changed = false;
+        // An unmarked collider kept its transform and settings: only its membership may differ.
+        if (marked || (c->_proxy >= 0) != c->inWorld()) Place(*c);
+    }
+    _marked.clear();
+    std::erase_if(_switchedOff, [](Collider* c) {
+        if (!c->enabled) return false;
+        c->_switchedOff = false;
+        return true;
+    });
+    _refreshedScene = Scene::Active();
+}
+
+void PhysicsWorld::RefreshMarked() {
+    if (Scene::Active() != _refreshedScene) return Refresh();
+    std::erase_if(_switchedOff, [this](Collider* c) {
+        if (!c->enabled) return false;
+        c->_switchedOff = false;
+        MarkChanged(*c);
+        return true;
+    });
+    if (_marked.empty()) return;
+    // In registration order, as the whole Refresh places them.
+    _placing.swap(_marked);
+    std::sort(_placing.begin(), _placing.end(), [](const Collider* x, const Collider* y) { return x->_serial < y->_serial; });
+    for (Collider* c : _placing) {
+        c->_changed = false;
+        Place(*c);
+    }
+    _placing.clear();
 }
 
 // ---- motion ----
@@ -395,7 +450,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t mask, std::vector<Collider*>& out) {
     out.clear();
-    Refresh();
+    RefreshMarked();
     const ColliderShape probe = ColliderShape::Circle(center, radius);
     const Vector2 lo = probe.lowerBound(), hi = probe.upperBound();
     struct Collect {
@@ -411,8 +466,10 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t mas
         Collect collect{&layer->tree, &out};
         layer->tree.Query(&collect, Box(lo, hi));
     }
+    // A collider switched off, deactivated or destroyed since it was placed is still in its tree.
     std::erase_if(out, [&](const Collider* c) {
-        return !BoundsOverlap(lo, hi, c->_placedLower, c->_placedUpper) || !Overlaps(probe, Vector2(0.f), false, c->_shape);
+        return !BoundsOverlap(lo, hi, c->_placedLower, c->_placedUpper) ||
+               !Overlaps(probe, Vector2(0.f), false, c->_shape) || !c->inWorld();
     });
     std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->_serial < y->_serial; });
 }

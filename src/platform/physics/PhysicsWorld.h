@@ -10,6 +10,13 @@
 // One tree per category value ("layer"): a collider searches only the trees its mask accepts, so
 // colliders that may never meet (monsters among monsters) cost nothing, however tightly packed.
 // The step reuses its lists; once they have grown to the battle's size it allocates nothing.
+//
+// Change tracking: a collider is re-placed only when something marked it: its transform's change
+// mark (a move of it or above it, an active switch of its object or above), a change of its
+// outline settings (OutlineSetting.h), its registration, or its own switch turned back on (the
+// colliders switched off are watched). A query re-places the marked colliders alone, so it costs
+// the same with a hundred or two thousand colliders standing still; the step looks at every
+// collider's membership once, as its sweep visits them all anyway.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -23,6 +30,7 @@ namespace platform {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Scene;
 
 class PhysicsWorld {
 public:
@@ -30,6 +38,8 @@ public:
 
     void Add(Collider& c);
     void Remove(Collider& c);
+    // The collider's transform, settings or membership may have changed since it was placed.
+    void MarkChanged(Collider& c);
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b);
 
@@ -49,9 +59,11 @@ private:
     struct PairSearch;
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-    // Brings every collider's membership and outline up to date with the scene, touching only
-    // what changed since it was last placed.
+    // Brings every collider's membership and outline up to date with the scene: every collider's
+    // membership is checked, outlines are rebuilt only for the marked ones.
     void Refresh();
+    // The same for the marked colliders only (queries); the whole of Refresh after a scene change.
+    void RefreshMarked();
     // One collider; true if it is in the world afterwards.
     bool Place(Collider& c);
     void Unplace(Collider& c);
@@ -66,6 +78,10 @@ private:
     std::vector<std::unique_ptr<Layer>> _layers;  // in order of first use
     std::vector<Collider*> _colliders;            // registration order
     std::vector<Rigidbody*> _bodies;              // registration order
+    std::vector<Collider*> _marked;               // to re-place, see "change tracking" above
+    std::vector<Collider*> _placing;              // RefreshMarked's copy of _marked (kept: no allocation)
+    std::vector<Collider*> _switchedOff;          // out of the world with `enabled` false
+    const Scene* _refreshedScene = nullptr;       // the active scene of the last full Refresh
     std::vector<std::pair<const GameObject*, Rigidbody*>> _bodyOwners;  // by object, see BodyOf
     bool _bodyOwnersStale = true;
     // Pairs overlapping after the last step, sorted; the step rebuilds it by merging the pairs

@@ -7,15 +7,16 @@ namespace platform {
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
-    Vector3 center{0.f};
+    OutlineSetting<float> radius{this, 0.5f};
+    OutlineSetting<Vector3> center{this, Vector3(0.f)};
 
     ColliderShape WorldShape() const override;
     void Describe(nlohmann::json& out) const override;
 
 protected:
     OutlineSettings outlineSettings() const override {
-        return {radius, center.x, center.y, center.z, 0.f, 0.f, 0.f, 0.f};
+        const Vector3 c = center;
+        return {radius, c.x, c.y, c.z, 0.f, 0.f, 0.f, 0.f};
     }
 };
 

@@ -54,19 +54,27 @@ float ParticleSystem::UniformScale() const {
     return (std::abs(s.x) + std::abs(s.y) + std::abs(s.z)) / 3.f;
 }
 
+ParticleSystemDescription& ParticleSystem::EditDescription() {
+    if (!_own) {
+        _own = std::make_shared<ParticleSystemDescription>(*_description);
+        _description = _own;
+    }
+    return *_own;
+}
+
 void ParticleSystem::Awake() {
-    if (description.playOnAwake) Play();
+    if (description().playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {
     if (_playing) return;
     _rng = static_cast<std::uint64_t>(Random::Range(0, INT_MAX)) * 0x2545F4914F6CDD1Dull + 1;
-    if (_particles.capacity() < static_cast<std::size_t>(std::max(description.maxParticles, 0)))
-        _particles.reserve(description.maxParticles);
+    if (_particles.capacity() < static_cast<std::size_t>(std::max(description().maxParticles, 0)))
+        _particles.reserve(description().maxParticles);
     _playing = true;
     _emitting = true;
     _finishPending = true;
-    _delayLeft = description.startDelay;
+    _delayLeft = description().startDelay;
     _cycleTime = 0.f;
     _rateCarry = 0.f;
 }
@@ -81,8 +89,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::SpawnOne() {
-    if (static_cast<int>(_particles.size()) >= description.maxParticles) return;
-    const ParticleSystemDescription& d = description;
+    if (static_cast<int>(_particles.size()) >= description().maxParticles) return;
+    const ParticleSystemDescription& d = description();
     Vector3 position(0.f), direction(0.f, 0.f, 1.f);
     const float phi = Uniform() * 2.f * math::kPi;
     switch (d.shape) {
@@ -128,8 +136,8 @@ void ParticleSystem::SpawnOne() {
 
 void ParticleSystem::Simulate(float dt) {
     if (_particles.empty()) return;
-    Vector3 gravity = description.gravity;
-    if (description.simulationSpace == ParticleSimulationSpace::Local && gravity != Vector3(0.f)) {
+    Vector3 gravity = description().gravity;
+    if (description().simulationSpace == ParticleSimulationSpace::Local && gravity != Vector3(0.f)) {
         const float s = UniformScale();
         gravity = transform().InverseTransformDirection(gravity) / (s > 0.f ? s : 1.f);
     }
@@ -148,9 +156,9 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::EmitOver(float from, float to) {
-    for (const ParticleBurst& b : description.bursts)
+    for (const ParticleBurst& b : description().bursts)
         if (b.time >= from && b.time < to) Emit(b.count);
-    _rateCarry += std::max(description.rateOverTime, 0.f) * (to - from);
+    _rateCarry += std::max(description().rateOverTime, 0.f) * (to - from);
     const int n = static_cast<int>(_rateCarry);
     _rateCarry -= static_cast<float>(n);
     Emit(n);
@@ -166,7 +174,7 @@ void ParticleSystem::Update() {
             _delayLeft -= wait;
             left -= wait;
         }
-        const float duration = std::max(description.duration, 1e-3f);
+        const float duration = std::max(description().duration, 1e-3f);
         // The frame's time is cut at the cycle's end, so a looping effect's bursts fire in every
         // cycle however long the frame.
         while (_emitting && left > 0.f) {
@@ -178,7 +186,7 @@ void ParticleSystem::Update() {
             }
             EmitOver(_cycleTime, duration);
             left -= std::max(room, 0.f);
-            if (description.looping) {
+            if (description().looping) {
                 _cycleTime = 0.f;
             } else {
                 _cycleTime = duration;
@@ -194,7 +202,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Finish() {
     _finishPending = false;
-    switch (description.stopAction) {
+    switch (description().stopAction) {
         case ParticleStopAction::None: break;
         case ParticleStopAction::Disable: gameObject()->SetActive(false); break;
         case ParticleStopAction::Destroy: platform::Destroy(gameObject()); break;
@@ -203,7 +211,7 @@ void ParticleSystem::Finish() {
 
 void ParticleSystem::BuildGeometry(MeshBuilder& out) {
     if (_particles.empty()) return;
-    const ParticleSystemDescription& d = description;
+    const ParticleSystemDescription& d = description();
     const bool local = d.simulationSpace == ParticleSimulationSpace::Local;
     const Matrix4& m = transform().localToWorldMatrix();
     const float scale = local ? UniformScale() : 1.f;

@@ -12,8 +12,10 @@
 // The object's scale (the mean of its world scale's axes) scales the shape, the speeds and the
 // sizes. Randomness: each Play seeds the effect's own generator from platform::Random (one draw),
 // so an effect repeats exactly with the game's seed and costs the game's stream one number.
-// Memory: one array of maxParticles particles, reserved on the first Play.
+// Memory: one array of maxParticles particles, reserved on the first Play. The description may be
+// shared: an effect template builds its descriptions once and every instance reads the same ones.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/ParticleSystemDescription.h"
@@ -23,9 +25,14 @@ namespace platform {
 
 class ParticleSystem : public RendererComponent {
 public:
-    explicit ParticleSystem(ParticleSystemDescription d = {}) : description(std::move(d)) {}
+    using SharedDescription = std::shared_ptr<const ParticleSystemDescription>;
+    explicit ParticleSystem(ParticleSystemDescription d = {})
+        : _own(std::make_shared<ParticleSystemDescription>(std::move(d))), _description(_own) {}
+    explicit ParticleSystem(SharedDescription d) : _description(std::move(d)) {}
 
-    ParticleSystemDescription description;
+    const ParticleSystemDescription& description() const { return *_description; }
+    // This system's own description to change (copied first if it is shared).
+    ParticleSystemDescription& EditDescription();
 
     void Play();
     void Stop();
@@ -63,6 +70,8 @@ private:
     float Pick(const MinMax& range) { return range.min + (range.max - range.min) * Uniform(); }
     float UniformScale() const;
 
+    std::shared_ptr<ParticleSystemDescription> _own;  // null while the description is shared
+    SharedDescription _description;
     std::vector<Particle> _particles;
     bool _playing = false;
     bool _emitting = false;

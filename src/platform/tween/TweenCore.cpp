@@ -12,10 +12,6 @@
 namespace platform {
 
 namespace {
-bool SameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
 // Destroy marks only the object it is given; its children go with it at the end of the frame.
 bool MarkedForDestroy(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parentObject())
@@ -40,13 +36,13 @@ struct CallbackScope {
 TweenCore::TweenCore() : ease(Tweens::defaultEase) {}
 
 bool TweenCore::Binding::Alive() const {
-    if (token.expired()) return false;
+    if (!target) return false;
     if (component && ComponentMarked(*component)) return false;
     return !object || !MarkedForDestroy(*object);
 }
 
 void TweenCore::Bind(const Object& target) {
-    Binding b{target.liveness()};
+    Binding b{Handle<const Object>(&target)};
     if (const auto* object = dynamic_cast<const GameObject*>(&target)) {
         b.object = object;
     } else if (const auto* component = dynamic_cast<const Component*>(&target); component && component->gameObject()) {
@@ -56,14 +52,14 @@ void TweenCore::Bind(const Object& target) {
     }
     // Bound twice to the same thing (a transform and its owner's callback, say): one check a frame.
     for (const Binding& had : _bindings)
-        if (had.object == b.object && had.component == b.component && SameOwner(had.token, b.token)) return;
+        if (had.object == b.object && had.component == b.component && had.target == b.target) return;
     _bindings.push_back(std::move(b));
 }
 
 bool TweenCore::IsBoundTo(const Object& target) const {
-    const std::weak_ptr<void> token = target.liveness();
+    const Handle<const Object> handle(&target);
     return std::any_of(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
-        return SameOwner(b.token, token) || (b.object == &target && !b.token.expired());
+        return b.target == handle || (b.object == &target && b.target);
     });
 }
 

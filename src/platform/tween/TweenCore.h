@@ -109,8 +109,8 @@ protected:
 
 private:
     struct Binding {
-        std::weak_ptr<void> token;            // the bound object's liveness
-        const GameObject* object = nullptr;     // its object, read only while the token lives
+        Handle<const Object> target;            // the bound object, alive or not
+        const GameObject* object = nullptr;     // its object, read only while the target lives
         const Component* component = nullptr;  // a component that can be destroyed on its own
         bool Alive() const;
     };

@@ -84,13 +84,20 @@ void Tweens::Update() {
 
 void Tweens::Compact() {
     assert(Quiet() && "tweens are forgotten only while no callback runs");
-    std::vector<std::shared_ptr<TweenCore>> dead;
-    auto keep = std::stable_partition(_active.begin(), _active.end(),
-                                      [](const auto& t) { return t->IsActive() && !t->isNested(); });
-    for (auto it = keep; it != _active.end(); ++it)
-        if (!(*it)->isNested()) dead.push_back(*it);
-    _active.erase(keep, _active.end());
-    for (auto& t : dead) t->Release();
+    // One pass that keeps the live ones in order; the finished are released after it (a release
+    // may end tweens of its own). The list of finished ones is kept between frames.
+    static std::vector<std::shared_ptr<TweenCore>> dead;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::shared_ptr<TweenCore>& t = _active[i];
+        if (t->IsActive() && !t->isNested())
+            std::swap(_active[kept++], t);
+        else if (!t->isNested())
+            dead.push_back(std::move(t));
+    }
+    _active.resize(kept);
+    for (std::size_t i = 0; i < dead.size(); ++i) dead[i]->Release();
+    dead.clear();
 }
 
 int Tweens::Kill(const Object& target, bool complete) {

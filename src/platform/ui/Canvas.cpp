@@ -14,11 +14,15 @@
 
 namespace platform {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    Transform& t = transform();
+    return t.is(ComponentKind::RectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* o = gameObject()->parentObject(); o; o = o->parentObject())
-        if (o->GetComponent<Canvas>()) return false;
+        for (const auto& c : o->components())
+            if (c->is(ComponentKind::Canvas) && !c->isDestroying()) return false;
     return true;
 }
 
@@ -54,31 +58,47 @@ void Canvas::UpdateScreenRect() {
     rt->SetAnchoredPosition(screen * 0.5f);
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> out;
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     Scene* scene = Scene::Active();
-    if (!scene) return out;
-    for (Canvas* c : scene->FindObjectsOfType<Canvas>())
-        if (c->enabled && c->rectTransform() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return out;
+    if (!scene) return;
+    scene->FindObjectsOfType<Canvas>(out);
+    std::erase_if(out, [](Canvas* c) { return !c->enabled || !c->rectTransform() || !c->isRootCanvas(); });
+    // Insertion sort, stable: a scene has a handful of canvases, mostly in order already.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
+namespace {
+// The root canvases of the layout running now, kept between frames; a layout started from inside
+// another (a widget's callback) takes a list of its own.
+std::vector<Canvas*> g_layoutRoots;
+int g_layoutDepth = 0;
+}  // namespace
+
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvases()) {
+    std::vector<Canvas*> nested;
+    std::vector<Canvas*>& roots = g_layoutDepth == 0 ? g_layoutRoots : nested;
+    ++g_layoutDepth;
+    RootCanvases(roots);
+    for (Canvas* c : roots) {
         c->UpdateScreenRect();
         UILayout::Rebuild(*c->rectTransform());
         c->_laidOut = true;
     }
+    --g_layoutDepth;
     ++_layoutCount;
     _layoutFrame = Time::frameCount();
 }
 
 void Canvas::UpdateCanvases() {
     bool stale = _layoutFrame < Time::frameCount() - 1;
-    if (!stale)
-        for (Canvas* c : RootCanvases())
+    if (!stale) {
+        static std::vector<Canvas*> roots;
+        RootCanvases(roots);
+        for (Canvas* c : roots)
             if (!c->_laidOut) stale = true;
+    }
     if (stale) ForceUpdateCanvases();
 }
 

@@ -21,6 +21,7 @@ class RectTransform;
 
 class Canvas : public Behaviour {
 public:
+    Canvas() { AddKind(ComponentKind::Canvas); }
     int sortingOrder = 0;
     Vector2 referenceResolution{1080.f, 1920.f};
     float matchWidthOrHeight = 0.5f;
@@ -34,8 +35,9 @@ public:
     // Fits the root rectangle to the current screen (only if the screen or the settings changed).
     void UpdateScreenRect();
 
-    // The active scene's root canvases that are active and enabled, in drawing order.
-    static std::vector<Canvas*> RootCanvases();
+    // The active scene's root canvases that are active and enabled, in drawing order, into a list
+    // the caller keeps (cleared first): no allocation once it has grown.
+    static void RootCanvases(std::vector<Canvas*>& out);
     // Fits every root canvas to the screen and runs the layout groups and size fitters. The UI
     // renderer calls it once per frame (frame step 7, also on frames that are not drawn); game
     // code that reads positions right after building or resizing UI calls it first.

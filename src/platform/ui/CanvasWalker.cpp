@@ -84,7 +84,9 @@ std::vector<UIElement> CanvasWalker::Collect() {
 
 void CanvasWalker::Collect(std::vector<UIElement>& out) {
     out.clear();
-    for (Canvas* c : Canvas::RootCanvases()) Walk(*c->gameObject(), {}, c->scaleFactor(), out);
+    static std::vector<Canvas*> roots;  // kept between frames
+    Canvas::RootCanvases(roots);
+    for (Canvas* c : roots) Walk(*c->gameObject(), {}, c->scaleFactor(), out);
 }
 
 bool CanvasWalker::Hits(const UIElement& e, const Vector2& screen) {

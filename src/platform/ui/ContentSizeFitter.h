@@ -8,6 +8,7 @@ namespace platform {
 
 class ContentSizeFitter : public Behaviour {
 public:
+    ContentSizeFitter() { AddKind(ComponentKind::ContentSizeFitter); }
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -14,6 +14,7 @@ class RectTransform;
 
 class LayoutGroup : public Behaviour {
 public:
+    LayoutGroup() { AddKind(ComponentKind::LayoutGroup); }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

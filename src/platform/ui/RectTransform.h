@@ -23,6 +23,7 @@ namespace platform {
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { AddKind(ComponentKind::RectTransform); }
     enum class Axis { Horizontal, Vertical };
 
     Vector2 anchorMin() const { return _anchorMin; }

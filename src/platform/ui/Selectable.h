@@ -13,6 +13,7 @@ class RectTransform;
 
 class Selectable : public Behaviour {
 public:
+    Selectable() { AddKind(ComponentKind::Selectable); }
     struct ColorBlock {
         Color normalColor = Color::white();
         Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};

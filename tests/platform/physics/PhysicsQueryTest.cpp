@@ -133,4 +133,87 @@ TEST_F(PhysicsQuery, QueriesAndStepsRebuildOnlyWhatChanged) {
     EXPECT_EQ(outlines(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
+// Every change a query must see without a step in between, made after the collider was placed
+// by a step and a query: the world re-places only marked colliders, so each kind of change must
+// mark it (or drop it from the results).
+TEST_F(PhysicsQuery, QueriesBetweenStepsSeeEveryKindOfChange) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& holder, GameObject& target, SphereCollider& c);
+        Vector3 probe;  // where the collider should be found after the change (the origin: not moved)
+        bool found;
+    };
+    const Case cases[] = {
+        {"moved", [](GameObject&, GameObject& t, SphereCollider&) { t.transform().SetPosition({30, 0, 0}); }, {30, 0, 0}, true},
+        {"moved: gone from its old place", [](GameObject&, GameObject& t, SphereCollider&) { t.transform().SetPosition({30, 0, 0}); }, {0, 0, 0}, false},
+        {"its parent moved", [](GameObject& h, GameObject&, SphereCollider&) { h.transform().SetPosition({0, 0, 40}); }, {0, 0, 40}, true},
+        {"its parent scaled", [](GameObject& h, GameObject&, SphereCollider&) { h.transform().SetLocalScale({5, 5, 5}); }, {4, 0, 0}, true},
+        {"radius grown", [](GameObject&, GameObject&, SphereCollider& c) { c.radius = 6; }, {5, 0, 0}, true},
+        {"centre moved", [](GameObject&, GameObject&, SphereCollider& c) { c.center = Vector3(0, 0, -20); }, {0, 0, -20}, true},
+        {"category left the query's mask", [](GameObject&, GameObject&, SphereCollider& c) { c.categoryBits = 1u << 3; }, {0, 0, 0}, false},
+        {"switched off", [](GameObject&, GameObject&, SphereCollider& c) { c.enabled = false; }, {0, 0, 0}, false},
+        {"deactivated", [](GameObject&, GameObject& t, SphereCollider&) { t.SetActive(false); }, {0, 0, 0}, false},
+        {"its parent deactivated", [](GameObject& h, GameObject&, SphereCollider&) { h.SetActive(false); }, {0, 0, 0}, false},
+        {"destroyed", [](GameObject&, GameObject& t, SphereCollider&) { Destroy(&t); }, {0, 0, 0}, false},
+        {"moved to another parent", [](GameObject&, GameObject& t, SphereCollider&) {
+             GameObject* other = t.scene().CreateGameObject("other");
+             other->transform().SetPosition({0, 0, 60});
+             t.transform().SetParent(&other->transform(), false);
+         }, {0, 0, 60}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* holder = Make("holder");
+        GameObject* target = Make("target", &holder->transform());
+        SphereCollider& collider = Circle(target, 1, false);
+        collider.categoryBits = 1u << 1;
+        Step();
+        ASSERT_EQ(Physics::OverlapPoint({0, 0, 0}, 1u << 1).size(), 1u);
+        c.change(*holder, *target, collider);
+        EXPECT_EQ(Physics::OverlapPoint(c.probe, 1u << 1).size(), c.found ? 1u : 0u);
+        Destroy(holder);
+        Step();
+    }
+}
+
+// A collider that is out of the world comes back the moment its way back is taken.
+TEST_F(PhysicsQuery, QueriesSeeCollidersComeBack) {
+    struct Case {
+        const char* what;
+        void (*leave)(GameObject& holder, GameObject& target, SphereCollider& c);
+        void (*back)(GameObject& holder, GameObject& target, SphereCollider& c);
+        Vector3 probe{0, 0, 10};  // where it is found once back
+    };
+    const Case cases[] = {
+        {"switched on", [](GameObject&, GameObject&, SphereCollider& c) { c.enabled = false; },
+         [](GameObject&, GameObject&, SphereCollider& c) { c.enabled = true; }},
+        {"activated", [](GameObject&, GameObject& t, SphereCollider&) { t.SetActive(false); },
+         [](GameObject&, GameObject& t, SphereCollider&) { t.SetActive(true); }},
+        {"its parent activated", [](GameObject& h, GameObject&, SphereCollider&) { h.SetActive(false); },
+         [](GameObject& h, GameObject&, SphereCollider&) { h.SetActive(true); }},
+        {"moved while its parent was inactive", [](GameObject& h, GameObject&, SphereCollider&) { h.SetActive(false); },
+         [](GameObject& h, GameObject&, SphereCollider&) {
+             h.transform().SetPosition({0, 0, 0});
+             h.SetActive(true);
+         },
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* holder = Make("holder");
+        holder->transform().SetPosition({0, 0, 10});
+        GameObject* target = Make("target", &holder->transform());
+        SphereCollider& collider = Circle(target, 1, false);
+        Step();
+        c.leave(*holder, *target, collider);
+        EXPECT_TRUE(Physics::OverlapPoint({0, 0, 10}).empty());
+        Step();
+        EXPECT_TRUE(Physics::OverlapPoint({0, 0, 10}).empty());
+        c.back(*holder, *target, collider);
+        EXPECT_EQ(Physics::OverlapPoint(c.probe).size(), 1u);
+        Destroy(holder);
+        Step();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/Random.h"
 #include "platform/render/FrameGeometry.h"
 #include "platform/render/ParticleSystem.h"
@@ -84,6 +86,25 @@ TEST_F(ParticleSystems, DestroyStopActionRemovesTheEffectAndDelayHoldsEmission) 
     Seconds(1);
     ASSERT_TRUE(idle);  // never played, so never finished
     EXPECT_FALSE(idle->GetComponent<ParticleSystem>()->isPlaying());
+}
+
+// Systems made from one shared description read it; a system that changes its own gets a copy
+// first, so the others and the shared one keep theirs.
+TEST_F(ParticleSystems, ASharedDescriptionIsCopiedBeforeOneSystemChangesIt) {
+    const auto shared = std::make_shared<const ParticleSystemDescription>(OneShot());
+    auto& a = Make("a")->AddComponent<ParticleSystem>(shared);
+    auto& b = Make("b")->AddComponent<ParticleSystem>(shared);
+    EXPECT_EQ(&a.description(), shared.get());
+    EXPECT_EQ(&b.description(), shared.get());
+    a.EditDescription().looping = true;
+    EXPECT_NE(&a.description(), shared.get());
+    EXPECT_TRUE(a.description().looping);
+    EXPECT_FALSE(b.description().looping);
+    EXPECT_FALSE(shared->looping);
+    EXPECT_EQ(a.description().bursts.size(), shared->bursts.size());  // a copy, not a fresh one
+    Seconds(2);  // the looping one goes on, the one-shot has ended
+    EXPECT_TRUE(a.isPlaying());
+    EXPECT_FALSE(b.isPlaying());
 }
 
 // Positions of the particles' quads on the screen after a few frames from a given seed.

@@ -1,5 +1,7 @@
 #include "tutorial/ClickActionController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -39,14 +41,24 @@ void ClickActionController::StartAction() {
     }
 }
 
+platform::Vector3 ClickActionController::TargetScreenPoint() const {
+    const platform::Transform* target = targetButton.get();
+    const auto* rect = dynamic_cast<const platform::RectTransform*>(target);
+    return rect ? GetUIElementCenter(*rect) : ScreenPointOf(target->position());
+}
+
 void ClickActionController::AnimatePointer() {
     HandTutorialPointerController* hand = Hand();
-    platform::Transform* target = targetButton.get();
-    if (!hand || !target) return;
-    const auto* rect = dynamic_cast<const platform::RectTransform*>(target);
-    const platform::Vector3 goal = rect ? GetUIElementCenter(*rect) : ScreenPointOf(target->position());
+    if (!hand || !targetButton) return;
     handAnimation.Kill();
-    handAnimation = PointHandAt(*hand, goal);
+    handAnimation = PointHandAt(*hand, TargetScreenPoint());
+}
+
+void ClickActionController::Describe(nlohmann::json& out) const {
+    TutorialActionController::Describe(out);
+    if (!targetButton) return;
+    const platform::Vector3 p = TargetScreenPoint();
+    out["target"] = {p.x, p.y};
 }
 
 void ClickActionController::OnActionCompleted() {

@@ -29,6 +29,8 @@ public:
     void OnActionCompleted() override;
     bool IsStillPossible() const override;
     const char* KindName() const override { return "Click"; }
+    // Adds "target", the screen point the hand shows.
+    void Describe(nlohmann::json& out) const override;
     void OnDestroy() override;
 
     platform::Button* GetTargetButton() const { return _button.get(); }
@@ -39,6 +41,7 @@ public:
     static platform::Vector3 GetUIElementCenter(const platform::RectTransform& rectTransform);
 
 private:
+    platform::Vector3 TargetScreenPoint() const;
     void StopListening();
 
     platform::Handle<platform::Button> _button;

@@ -167,7 +167,9 @@ async function main() {
     const tour = components(d, 'TutorialController')[0];
     if (!tour || !tour.c.running) break;
     const steps = d.objects.flatMap(o => (o.components || []).filter(c => c.actionIndex !== undefined && c.started && !c.completed));
-    const current = steps.find(s => s.actionIndex === tour.c.currentActionIndex) || steps[0];
+    const current = steps.find(s => s.actionIndex === tour.c.currentActionIndex);
+    if (process.env.CARTGUARD_WEB_TEST_VERBOSE && Date.now() % 5000 < 200)
+      console.log(`  tour at ${tour.c.currentActionIndex}: "${tour.c.message}", waiting steps ${JSON.stringify(steps)}`);
     if (!current || current.actionIndex === lastActed) continue;
     const hand = components(d, 'HandTutorialPointerController')[0];
     if (current.kind === 'Text') {
@@ -177,6 +179,9 @@ async function main() {
     } else if (current.kind === 'DragWithText' && current.dragFrom) {
       await sleep(600);
       await drag(await pagePoint(...current.dragFrom), await pagePoint(...current.dragTo));
+    } else if (current.kind === 'Click' && current.target) {
+      await sleep(600);
+      await tap(await pagePoint(...current.target));  // the point the hand bobs towards
     } else if (hand && hand.c.shown) {
       await sleep(600);
       const again = components(await dump(), 'HandTutorialPointerController')[0];
@@ -217,11 +222,14 @@ async function main() {
   await shot('result.png');
 
   // 4. On to the main menu, and the save survives a reload.
-  if (result) {
-    const button = d.objects.find(o => o.path === `Canvas/${result === 'WinMenuController' ? 'Win' : 'Lose'} Menu/Content/Button`);
-    if (button) await tap(await pagePoint(button.position[0], button.position[1]));
+  // The result screen's button, where it stands now that its entry has played.
+  const buttonPath = `Canvas/${result === 'WinMenuController' ? 'Win' : 'Lose'} Menu/Content/Button`;
+  for (let i = 0; result && i < 80 && shownMenu(d) !== 'MainMenuController'; ++i) {
+    d = await dump();
+    const button = d.objects.find(o => o.path === buttonPath && o.activeInHierarchy);
+    if (i % 8 === 0 && button) await tap(await pagePoint(button.position[0], button.position[1]));
+    await sleep(250);
   }
-  for (let i = 0; i < 60 && shownMenu(d) !== 'MainMenuController'; ++i) { await sleep(250); d = await dump(); }
   await sleep(1500);
   await shot('main-menu.png');
   check('the main menu follows the result', shownMenu(d) === 'MainMenuController', shownMenu(d));
@@ -237,20 +245,42 @@ async function main() {
   const distinct = new Set(pixels.subarray(0, 4000000)).size;
   check('the screenshot is not blank', distinct > 64, `${distinct} distinct byte values`);
 
-  // 6. A crowded battle (a scratch profile: the save is not touched): frames per second the page
-  // reaches with 200 monsters on the lane and every slot firing.
+  // The phone turned: the canvas follows the page, and the game's screen keeps its shape inside it.
+  await page.setViewportSize({ width: 844, height: 390 });
+  await sleep(1500);
+  const turned = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const bottomLeft = window.cartguard.pagePoint(0, 0);
+    return { w: c.width, h: c.height, left: bottomLeft.x, bottom: bottomLeft.y };
+  });
+  await shot('landscape.png');
+  check('a turned phone keeps the game in shape', turned.w === 844 * 3 && turned.h === 390 * 3 && turned.left > 200 &&
+        Math.abs(turned.bottom - 390) < 2, JSON.stringify(turned));
+  await context.close();  // its frames would share the machine with the crowd's
+
+  // 6. A crowded battle (a scratch profile: the save is not touched): the frames per second the
+  // page reaches with 200 monsters on the lane and every slot firing, at the phone's density and
+  // at 1x (software WebGL here: the difference is the cost of filling the pixels).
   const crowd = '--level 1 --crowd 200 --loadout archer:electric@5,multishot@5,lifesteal@5,rapid-fire@5;' +
                 'mage:fire@5,explosive@5,piercing@5,double-damage@5;viking:frost@5,bouncing@5,knockback@5,-';
-  await page.goto(`${base}?args=${encodeURIComponent(crowd)}`, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.cartguard && window.cartguard.dump().frame >= 1, null, { timeout: 60000 });
-  await sleep(4000);
-  const count = d => components(d, 'MonsterController').length;
-  const before = await dump(), t0 = Date.now();
-  await sleep(5000);
-  const after = await dump();
-  report.crowd = { monsters: count(after), fps: Math.round((after.frame - before.frame) / ((Date.now() - t0) / 1000) * 10) / 10 };
-  await shot('crowd.png');
-  check('a crowded battle is measured', report.crowd.monsters >= 150, `${report.crowd.monsters} monsters at ${report.crowd.fps} fps`);
+  report.crowd = {};
+  for (const density of [3, 1]) {
+    const crowdContext = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: density, isMobile: true, hasTouch: true });
+    const crowdPage = await crowdContext.newPage();
+    await crowdPage.goto(`${base}?args=${encodeURIComponent(crowd)}`, { waitUntil: 'load' });
+    await crowdPage.waitForFunction(() => window.cartguard && window.cartguard.dump().frame >= 1, null, { timeout: 60000 });
+    await sleep(4000);
+    const frame = () => crowdPage.evaluate(() => window.cartguard.dump().frame);
+    const f0 = await frame(), t0 = Date.now();
+    await sleep(5000);
+    const f1 = await frame();
+    const monsters = await crowdPage.evaluate(() => window.cartguard.dump().objects.filter(o => o.components.some(c => c.type === 'MonsterController')).length);
+    report.crowd[`dpr${density}`] = { monsters, fps: Math.round((f1 - f0) / ((Date.now() - t0) / 1000) * 10) / 10 };
+    if (density === 3) await crowdPage.screenshot({ path: path.join(outDir, 'crowd.png') });
+    await crowdContext.close();
+  }
+  check('a crowded battle is measured', report.crowd.dpr3.monsters >= 150,
+        `${report.crowd.dpr3.monsters} monsters: ${report.crowd.dpr3.fps} fps at 3x, ${report.crowd.dpr1.fps} fps at 1x`);
 
   report.logs = logs;
   fs.writeFileSync(path.join(outDir, 'report.json'), JSON.stringify(report, null, 2));

@@ -69,7 +69,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const Transform* p = parent(); p && p->is(ComponentKind::RectTransform))
+        return static_cast<const RectTransform*>(p)->rect();
     return {};
 }
 
@@ -96,6 +97,8 @@ void RectTransform::RefreshLayout() {
 
 void RectTransform::Resolve(bool forceChildren) {
     if (_placing) return;
+    // Every input of the anchor model passes here: the canvas above lays out again.
+    if (GameObject* go = gameObject()) go->NoteTreeChange();
     const Rect parentRect = ParentRect();
     const Vector3 local = localPosition();
     const bool movedFromOutside =
@@ -122,7 +125,8 @@ void RectTransform::Resolve(bool forceChildren) {
     if (!rectChanged && !forceChildren) return;
     if (GameObject* go = gameObject())
         for (auto& child : go->children())
-            if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->Resolve(forceChildren);
+            if (Transform& t = child->transform(); t.is(ComponentKind::RectTransform))
+                static_cast<RectTransform&>(t).Resolve(forceChildren);
 }
 
 void RectTransform::OnTransformChanged() {

@@ -53,4 +53,10 @@ float VerticalLayoutGroup::preferredWidth() const {
     return padding.horizontal() + widest;
 }
 
+bool VerticalLayoutGroup::LayoutInputChanged() const {
+    return std::tuple_cat(BaseSettings(), std::tie(spacing, childControlWidth, childControlHeight, childForceExpandWidth)) != _noted;
+}
+
+void VerticalLayoutGroup::NoteLayoutInput() { _noted = std::tuple_cat(BaseSettings(), std::tie(spacing, childControlWidth, childControlHeight, childForceExpandWidth)); }
+
 }  // namespace platform

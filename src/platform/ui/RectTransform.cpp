@@ -85,6 +85,17 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 Rect RectTransform::rect() const { return _placed ? _placedRect : RectIn(ParentRect()); }
 
+bool RectTransform::ReadByLayout() const {
+    auto has = [](const GameObject* o, bool fitters) {
+        if (o)
+            for (const auto& c : o->components())
+                if (c->is(ComponentKind::LayoutGroup) || (fitters && c->is(ComponentKind::ContentSizeFitter))) return true;
+        return false;
+    };
+    const GameObject* go = gameObject();
+    return go && (has(go, true) || has(go->parentObject(), false));
+}
+
 bool RectTransform::InPlace() const {
     if (!_placed) return false;
     const Vector3 local = localPosition();
@@ -97,8 +108,7 @@ void RectTransform::RefreshLayout() {
 
 void RectTransform::Resolve(bool forceChildren) {
     if (_placing) return;
-    // Every input of the anchor model passes here: the canvas above lays out again.
-    if (GameObject* go = gameObject()) go->NoteTreeChange();
+    if (ReadByLayout()) gameObject()->NoteTreeChange();
     const Rect parentRect = ParentRect();
     const Vector3 local = localPosition();
     const bool movedFromOutside =

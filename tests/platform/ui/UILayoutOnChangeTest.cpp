@@ -102,11 +102,13 @@ TEST_F(UILayoutOnChange, ACanvasLeftAloneIsNotLaidOutAgainWhileAnotherChanges) {
 }
 
 // Each change to what the layout reads is heard: the canvas is laid out again, things move, and
-// once settled a full layout would move nothing more (no stale rectangle is left).
+// once settled a full layout would move nothing more (no stale rectangle is left). A rectangle
+// that no group or fitter reads moves by its anchors alone, without a layout.
 TEST_F(UILayoutOnChange, EveryChangeTheLayoutReadsLaysTheCanvasOutAgain) {
     struct Case {
         const char* name;
         std::function<void()> change;
+        bool laysOut = true;  // false: only the anchor model follows (no group or fitter reads it)
     };
     const std::vector<Case> cases = {
         {"a text's words", [this] { label->text += " and then many more words, so many that they need lines"; }},
@@ -132,7 +134,8 @@ TEST_F(UILayoutOnChange, EveryChangeTheLayoutReadsLaysTheCanvasOutAgain) {
         {"a row moved to another parent", [this] { plain->SetParent(&Root(), false); }},
         {"a component added", [this] { plain->gameObject()->AddComponent<Text>().text = "x"; }},
         {"the screen's size", [] { Screen::SetSize(720, 1280); }},
-        {"a slider's range (its looks)", [this] { slider->maxValue = 0.5f; }},
+        {"a slider's range (its looks)", [this] { slider->maxValue = 0.5f; }, false},
+        {"a rectangle no layout reads", [this] { slider->rectTransform()->SetSizeDelta({300, 40}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +147,10 @@ TEST_F(UILayoutOnChange, EveryChangeTheLayoutReadsLaysTheCanvasOutAgain) {
         Settle();
         const auto before = Corners();
         c.change();
-        EXPECT_GE(Settle(), 1);
+        if (c.laysOut)
+            EXPECT_GE(Settle(), 1);
+        else
+            EXPECT_EQ(Settle(), 0);
         const auto after = Corners();
         EXPECT_NE(after, before);
         UILayout::Rebuild(Root());

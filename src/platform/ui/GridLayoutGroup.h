@@ -25,6 +25,7 @@ public:
     void NoteLayoutInput() override;
 
 private:
+    auto Settings() const;  // std::tie of the fields the layout reads
     std::tuple<bool, RectOffset, TextAnchor, Vector2, Vector2, Constraint, int> _noted;
     Vector2 BlockSize(int count) const;
 };

@@ -29,7 +29,7 @@ public:
     RectTransform* rectTransform() const;
 
 protected:
-    // The settings every group has, for a group's Settings() (LayoutInput).
+    // The settings every group has, for the noted settings of each kind of group (LayoutInput).
     auto BaseSettings() const { return std::tie(enabled, padding, childAlignment); }
     std::vector<RectTransform*> LayoutChildren() const;
     // left and top are measured from the group's left and top edges.

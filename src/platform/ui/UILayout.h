@@ -4,9 +4,10 @@
 // then the size fitter and the layout group of the object run, so a parent's size is settled
 // before its children are placed.
 //
-// Layout only on change: a layout reads the tree's shape and rectangles (whose every change
-// raises the tree's revision, GameObject::treeRevision) and the settings of its texts, fitters and
-// groups (noted, LayoutInput.h). When none of these changed since the last layout, another would
+// Layout only on change: a layout reads the tree's shape and the rectangles its groups and fitters
+// read (every change to either raises the tree's revision, GameObject::treeRevision;
+// RectTransform::ReadByLayout) and the settings of its texts, fitters and groups (noted,
+// LayoutInput.h). When none of these changed since the last layout, another would
 // change nothing, so Update refreshes only the widgets' looks, which follow state the layout does
 // not see (the pressed widget, interactable, a caret's blink). A layout that moved something
 // leaves the revision raised, so the next update lays out again, until a layout moves nothing:

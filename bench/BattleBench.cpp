@@ -35,6 +35,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ Battle& BuildHeaviestBattle(int crowd) {
 void HeaviestBattleFrame(benchmark::State& state) {
     Battle& battle = BuildHeaviestBattle(static_cast<int>(state.range(0)));
     long long allocations = 0;
+    const long long layoutsBefore = Canvas::treesLaidOut();
     for (auto _ : state) {
         const auto allocBefore = bench_support::heapAllocations();
         const auto start = std::chrono::steady_clock::now();
@@ -113,6 +115,8 @@ void HeaviestBattleFrame(benchmark::State& state) {
     auto* gm = Scene::Active()->FindObjectOfType<GameManager>();
     state.counters["paused"] = gm && gm->GetMatch().IsPaused() ? 1 : 0;  // must stay 0: a paused battle costs nothing
     state.counters["particles"] = Particles();
+    // Canvas trees laid out per frame: the HUD's, when something on it changed.
+    state.counters["layouts/frame"] = double(Canvas::treesLaidOut() - layoutsBefore) / double(state.iterations());
     if (bench_support::heapAllocationsCounted())
         state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
     DataState::gameState = GameState::MAIN_MENU;

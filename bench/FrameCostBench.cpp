@@ -39,7 +39,8 @@ void ReportAllocations(benchmark::State& state, long long allocations, long long
 // ---- the idle menu ----
 
 // A returning player's main menu (tours done), left alone after its entry has played: the
-// frame as a headless run steps it. "layouts" counts the canvas layouts that did work per frame.
+// frame as a headless run steps it. "updates" counts the canvas updates per frame, "layouts" the
+// canvas trees they laid out (a canvas whose content did not change is not laid out).
 void IdleMenuFrame(benchmark::State& state) {
     SetLogQuiet(true);
     auto store = MakeMemoryStore();
@@ -50,7 +51,7 @@ void IdleMenuFrame(benchmark::State& state) {
     SceneManager::LoadSceneNow("Level1");
     FrameLoop::Run(180);  // three seconds: the menu's entry tweens are over
     long long allocations = 0, frames = 0;
-    const long long layoutsBefore = Canvas::layoutCount();
+    const long long updatesBefore = Canvas::layoutCount(), layoutsBefore = Canvas::treesLaidOut();
     for (auto _ : state) {
         const auto before = heapAllocations();
         FrameLoop::Step(kStep);
@@ -58,7 +59,9 @@ void IdleMenuFrame(benchmark::State& state) {
         ++frames;
     }
     ReportAllocations(state, allocations, frames);
-    state.counters["layouts/frame"] = double(Canvas::layoutCount() - layoutsBefore) / double(frames ? frames : 1);
+    const double n = double(frames ? frames : 1);
+    state.counters["updates/frame"] = double(Canvas::layoutCount() - updatesBefore) / n;
+    state.counters["layouts/frame"] = double(Canvas::treesLaidOut() - layoutsBefore) / n;
     SceneManager::UnloadAll();
 }
 BENCHMARK(IdleMenuFrame)->Unit(benchmark::kMicrosecond);

@@ -48,6 +48,8 @@ enum class ComponentKind : std::uint8_t {
     ContentSizeFitter = 1 << 3,
     LayoutGroup = 1 << 4,
     Canvas = 1 << 5,
+    Text = 1 << 6,
+    CanvasGroup = 1 << 7,
 };
 
 class Component : public Object {

@@ -25,8 +25,15 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+GameObject& GameObject::rootObject() {
+    GameObject* o = this;
+    while (o->_parent) o = o->_parent;
+    return *o;
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    NoteTreeChange();
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
     const bool isActive = activeInHierarchy();
@@ -44,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->_gameObject = this;
     c->_attachSeq = _nextComponentSeq++;
     _components.push_back(std::move(component));
+    NoteTreeChange();
     _scene->Register(c);
 }
 

@@ -101,6 +101,15 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
     GameObject* parentObject() const { return _parent; }
+    // The topmost object above this one (itself for a root object).
+    GameObject& rootObject();
+    // The tree's revision, counted on its root object: it rises at every change to the shape of
+    // the tree below the root (objects added, removed, moved or reordered, switched on or off;
+    // components added or marked for destroy) and whenever a subsystem reports a change through
+    // NoteTreeChange. A system that derives something from a whole tree (the UI layout) keeps the
+    // revision it saw and redoes its work only when it differs.
+    std::uint64_t treeRevision() { return rootObject()._treeRevision; }
+    void NoteTreeChange() { ++rootObject()._treeRevision; }
     // Names from the root down, separated by '/'.
     std::string path() const;
 
@@ -132,6 +141,7 @@ private:
     std::uint32_t _nextComponentSeq = 0;  // attach order of the next component
     std::uint8_t _freeMark = 0;           // Scene's destroy pass: 1 queued, 2 freed as the top of a subtree
     bool _hasDoomedChildren = false;      // Scene's destroy pass
+    std::uint64_t _treeRevision = 0;      // meaningful on a root object only
 };
 
 }  // namespace platform

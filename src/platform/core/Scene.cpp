@@ -148,6 +148,7 @@ void Scene::Relabel(GameObject* first, GameObject* last, std::uint64_t count) {
 }
 
 void Scene::Reposition(GameObject* object, GameObject* parent, std::size_t index) {
+    object->NoteTreeChange();  // the tree it leaves
     GameObject* last = LastInSubtree(object);
     Unlink(object, last);
     auto& from = SiblingsOf(object->_parent);
@@ -166,6 +167,7 @@ void Scene::Reposition(GameObject* object, GameObject* parent, std::size_t index
         if (o == last) break;
     }
     Number(object, last, count);
+    object->NoteTreeChange();  // the tree it joins
     ++_orderEpoch;  // the moved objects' components changed places in their buckets
 }
 
@@ -376,6 +378,7 @@ GameObject* Scene::AddObject(std::unique_ptr<GameObject> object, Transform* pare
     siblings.push_back(std::move(object));
     Link(go, go, PreorderBefore(p, siblings.size() - 1));
     Number(go, go, 1);
+    go->NoteTreeChange();
     ++_objectCount;
     Register(go->_transform);
     return go;
@@ -422,6 +425,7 @@ void Scene::Destroy(GameObject* object, float delay) {
     }
     if (object->_destroyQueued) return;
     object->_destroyQueued = true;
+    object->NoteTreeChange();
     _destroyObjects.emplace_back(object);
 }
 
@@ -434,6 +438,7 @@ void Scene::Destroy(Component* component, float delay) {
     }
     if (component->_destroyQueued) return;
     component->_destroyQueued = true;
+    component->gameObject()->NoteTreeChange();
     _destroyComponents.emplace_back(component);
 }
 
@@ -496,6 +501,7 @@ void Scene::FreeObjects(std::vector<Handle<GameObject>>& queued) {
     if (rootsTouched) sweep(_roots);
     for (GameObject* p : _doomedParents) {
         sweep(p->_children);
+        p->NoteTreeChange();
         p->_hasDoomedChildren = false;
     }
     _doomed.clear();  // the objects are freed here, children with their parents

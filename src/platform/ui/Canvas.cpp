@@ -56,6 +56,8 @@ void Canvas::UpdateScreenRect() {
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(screen / _scaleFactor);
     rt->SetAnchoredPosition(screen * 0.5f);
+    // The scale alone moves no rectangle, but texts are measured at it.
+    rt->gameObject()->NoteTreeChange();
 }
 
 void Canvas::RootCanvases(std::vector<Canvas*>& out) {
@@ -83,7 +85,7 @@ void Canvas::ForceUpdateCanvases() {
     RootCanvases(roots);
     for (Canvas* c : roots) {
         c->UpdateScreenRect();
-        UILayout::Rebuild(*c->rectTransform());
+        if (UILayout::Update(*c->rectTransform(), c->_layout)) ++_treesLaidOut;
         c->_laidOut = true;
     }
     --g_layoutDepth;

@@ -14,6 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UILayout.h"
 
 namespace platform {
 
@@ -38,17 +39,21 @@ public:
     // The active scene's root canvases that are active and enabled, in drawing order, into a list
     // the caller keeps (cleared first): no allocation once it has grown.
     static void RootCanvases(std::vector<Canvas*>& out);
-    // Fits every root canvas to the screen and runs the layout groups and size fitters. The UI
-    // renderer calls it once per frame (frame step 7, also on frames that are not drawn); game
-    // code that reads positions right after building or resizing UI calls it first.
+    // Fits every root canvas to the screen and brings it up to date: the layout groups and size
+    // fitters run on the canvases whose tree or layout settings changed since their last layout
+    // (UILayout::Update), the widgets' looks are refreshed on all. The UI renderer calls it once
+    // per frame (frame step 7, also on frames that are not drawn); game code that reads positions
+    // right after building or resizing UI calls it first.
     static void ForceUpdateCanvases();
     // The layout the player last saw, for queries between or early in frames (the event system's
     // raycasts, scripted clicks): lays out only if no layout ran in this frame or the previous
     // one, or if a root canvas has never been laid out (a scene just loaded). Changes made after
     // the last layout to canvases already laid out are seen at the next one.
     static void UpdateCanvases();
-    // Layouts run so far (each ForceUpdateCanvases counts one), for tests and measurements.
+    // Canvas updates run so far (each ForceUpdateCanvases counts one), and the canvas trees they
+    // laid out, for tests and measurements.
     static long long layoutCount() { return _layoutCount; }
+    static long long treesLaidOut() { return _treesLaidOut; }
 
     void Describe(nlohmann::json& out) const override;
 
@@ -58,7 +63,9 @@ private:
     Vector2 _fittedReference{0.f};
     float _fittedMatch = -1.f;
     bool _laidOut = false;
+    LayoutRecord _layout;
     static inline long long _layoutCount = 0;
+    static inline long long _treesLaidOut = 0;
     static inline long long _layoutFrame = -2;  // Time::frameCount() of the last layout
 };
 

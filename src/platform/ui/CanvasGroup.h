@@ -14,6 +14,7 @@ class GameObject;
 
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() { AddKind(ComponentKind::CanvasGroup); }
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;

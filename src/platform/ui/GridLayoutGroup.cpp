@@ -49,4 +49,10 @@ float GridLayoutGroup::preferredHeight() const {
     return padding.vertical() + BlockSize(static_cast<int>(LayoutChildren().size())).y;
 }
 
+auto GridLayoutGroup::Settings() const { return std::tuple_cat(BaseSettings(), std::tie(cellSize, spacing, constraint, constraintCount)); }
+
+bool GridLayoutGroup::LayoutInputChanged() const { return Settings() != _noted; }
+
+void GridLayoutGroup::NoteLayoutInput() { _noted = Settings(); }
+
 }  // namespace platform

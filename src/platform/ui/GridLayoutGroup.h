@@ -21,8 +21,12 @@ public:
     void SetLayout() override;
     float preferredWidth() const override;
     float preferredHeight() const override;
+    bool LayoutInputChanged() const override;
+    void NoteLayoutInput() override;
 
 private:
+    auto Settings() const;  // std::tie of the fields the layout reads
+    std::tuple<bool, RectOffset, TextAnchor, Vector2, Vector2, Constraint, int> _noted;
     Vector2 BlockSize(int count) const;
 };
 

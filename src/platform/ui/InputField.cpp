@@ -137,11 +137,18 @@ void InputField::OnDestroy() {
 }
 
 void InputField::ShowText() {
-    if (Text* t = textComponent.get()) {
+    // Runs in the canvas update too: a change here is one the layout must hear of.
+    bool changed = false;
+    if (Text* t = textComponent.get(); t && (t->richText || t->text != _text)) {
         t->richText = false;
         t->text = _text;
+        changed = true;
     }
-    if (Graphic* p = placeholder.get()) p->enabled = _text.empty();
+    if (Graphic* p = placeholder.get(); p && p->enabled != _text.empty()) {
+        p->enabled = _text.empty();
+        changed = true;
+    }
+    if (changed) gameObject()->NoteTreeChange();
 }
 
 void InputField::PlaceCaret() {

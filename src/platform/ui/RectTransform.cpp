@@ -69,7 +69,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const Transform* p = parent(); p && p->is(ComponentKind::RectTransform))
+        return static_cast<const RectTransform*>(p)->rect();
     return {};
 }
 
@@ -84,6 +85,17 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 Rect RectTransform::rect() const { return _placed ? _placedRect : RectIn(ParentRect()); }
 
+bool RectTransform::ReadByLayout() const {
+    auto has = [](const GameObject* o, bool fitters) {
+        if (o)
+            for (const auto& c : o->components())
+                if (c->is(ComponentKind::LayoutGroup) || (fitters && c->is(ComponentKind::ContentSizeFitter))) return true;
+        return false;
+    };
+    const GameObject* go = gameObject();
+    return go && (has(go, true) || has(go->parentObject(), false));
+}
+
 bool RectTransform::InPlace() const {
     if (!_placed) return false;
     const Vector3 local = localPosition();
@@ -96,6 +108,7 @@ void RectTransform::RefreshLayout() {
 
 void RectTransform::Resolve(bool forceChildren) {
     if (_placing) return;
+    if (ReadByLayout()) gameObject()->NoteTreeChange();
     const Rect parentRect = ParentRect();
     const Vector3 local = localPosition();
     const bool movedFromOutside =
@@ -122,7 +135,8 @@ void RectTransform::Resolve(bool forceChildren) {
     if (!rectChanged && !forceChildren) return;
     if (GameObject* go = gameObject())
         for (auto& child : go->children())
-            if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->Resolve(forceChildren);
+            if (Transform& t = child->transform(); t.is(ComponentKind::RectTransform))
+                static_cast<RectTransform&>(t).Resolve(forceChildren);
 }
 
 void RectTransform::OnTransformChanged() {

@@ -69,6 +69,12 @@ private:
     Vector2 AnchorReference(const Rect& parentRect) const;
     // Placed, and not moved or re-parented through the Transform since.
     bool InPlace() const;
+    // Whether the canvas layout reads this rectangle: a group or a fitter here, or a group on the
+    // parent (directly, or through the preferred sizes of the element and its text). Every input
+    // of the anchor model passes through Resolve, which then tells the tree to lay out again;
+    // elsewhere (a slider's fill, a panel sliding in) Resolve itself placed all there is to place,
+    // and the rectangles below follow it at once, each asking the same of its own readers.
+    bool ReadByLayout() const;
     // Takes anchoredPosition from the local position if the Transform was moved from outside,
     // then places the local position; children follow when the rectangle changed (or always).
     void Resolve(bool forceChildren);

@@ -38,6 +38,16 @@ const TextLayout& Text::Layout(float canvasScale, bool wrap) const {
     return c.layout;
 }
 
+namespace {
+auto LayoutSettings(const Text& t) {
+    return std::tie(t.enabled, t.text, t.fontSize, t.richText, t.lineSpacing, t.horizontalOverflow);
+}
+}  // namespace
+
+bool Text::LayoutInputChanged() const { return LayoutSettings(*this) != _notedLayout; }
+
+void Text::NoteLayoutInput() { _notedLayout = LayoutSettings(*this); }
+
 float Text::preferredWidth() const { return Layout(CanvasScale(), false).width(); }
 
 float Text::preferredHeight() const { return Layout(CanvasScale(), true).height(); }

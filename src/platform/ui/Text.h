@@ -7,16 +7,19 @@
 // on (Overflow); vertically it may run out of the rectangle (Overflow, the default) or lose the
 // lines that do not fit (Truncate).
 #include <string>
+#include <tuple>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutInput.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/TextLayout.h"
 
 namespace platform {
 
-class Text : public Graphic {
+class Text : public Graphic, public LayoutInput {
 public:
+    Text() { AddKind(ComponentKind::Text); }
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -41,7 +44,13 @@ public:
     void Draw(const UIDrawContext& ctx) const override;
     void Describe(nlohmann::json& out) const override;
 
+    bool LayoutInputChanged() const override;
+    void NoteLayoutInput() override;
+
 private:
+    // What the preferred size is measured from.
+    std::tuple<bool, std::string, int, bool, float, HorizontalWrapMode> _notedLayout;
+
     struct Placed {
         const TextLayout::Line* line;
         float left, top;  // local position of the line's top-left corner

@@ -53,4 +53,10 @@ float VerticalLayoutGroup::preferredWidth() const {
     return padding.horizontal() + widest;
 }
 
+auto VerticalLayoutGroup::Settings() const { return std::tuple_cat(BaseSettings(), std::tie(spacing, childControlWidth, childControlHeight, childForceExpandWidth)); }
+
+bool VerticalLayoutGroup::LayoutInputChanged() const { return Settings() != _noted; }
+
+void VerticalLayoutGroup::NoteLayoutInput() { _noted = Settings(); }
+
 }  // namespace platform

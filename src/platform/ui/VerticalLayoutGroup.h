@@ -17,8 +17,12 @@ public:
     void SetLayout() override;
     float preferredWidth() const override;
     float preferredHeight() const override;
+    bool LayoutInputChanged() const override;
+    void NoteLayoutInput() override;
 
 private:
+    auto Settings() const;  // std::tie of the fields the layout reads
+    std::tuple<bool, RectOffset, TextAnchor, float, bool, bool, bool> _noted;
     float ChildHeight(const RectTransform& child) const;
     float ChildWidth(const RectTransform& child, float innerWidth) const;
 };

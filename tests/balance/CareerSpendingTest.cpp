@@ -38,7 +38,9 @@ TEST(CareerSpending, BuysStagesInOrderAndTheDeckCardsLevels) {
         EXPECT_EQ(ProfileDatabase::GetUpgradeLevel(), c.stage + c.stagesBought);
         EXPECT_EQ(HeroDatabase::GetCardLevel(HeroType::SOLDIER), c.cardLevel + c.cardLevelsBought);
         EXPECT_EQ(HeroDatabase::GetCardLevel(HeroType::ARCHER), 1) << "only the deck card";
-        if (c.coinsLeft >= 0) EXPECT_EQ(ProfileDatabase::GetCoinCount(), c.coinsLeft);
+        if (c.coinsLeft >= 0) {
+            EXPECT_EQ(ProfileDatabase::GetCoinCount(), c.coinsLeft);
+        }
         EXPECT_EQ(ProfileDatabase::GetGemCount(), c.gemsLeft);
         // Each stage raised the counter of its place on the track.
         EXPECT_EQ(ProfileDatabase::GetUpgradeAttackSpeed() + ProfileDatabase::GetUpgradeAttackDamage() +

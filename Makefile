@@ -61,7 +61,7 @@ web:
 
 # The page played in headless Chromium as a phone (tests/web/phone-test.mjs): Debian's chromium,
 # Node.js and npm (Debian's, unless the machine has them), and playwright-core from the npm
-# registry (pinned by tests/web/package-lock.json; it drives the system's Chromium). About 8
+# registry (pinned by tests/web/package-lock.json; it drives the system's Chromium). About 2
 # minutes, most of it the first match played in real time; results in build/web-test.
 web-test: web
 	@scripts/bootstrap chromium $$(command -v node >/dev/null || echo nodejs) $$(command -v npm >/dev/null || echo npm)

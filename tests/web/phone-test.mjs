@@ -7,7 +7,8 @@
 //   node tests/web/phone-test.mjs [WEB_DIR] [OUT_DIR]      (defaults: build/web, build/web-test)
 //
 // Chromium is looked for on PATH (chromium, chromium-browser, google-chrome) or in $CHROMIUM.
-// Exits 0 when every check passed, 1 otherwise, naming the failed check.
+// CARTGUARD_WEB_TEST_VERBOSE=1 prints each tour step as it is played and the tour's state while it
+// waits. Exits 0 when every check passed, 1 otherwise, naming the failed check.
 import { chromium } from 'playwright-core';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';

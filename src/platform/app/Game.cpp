@@ -54,13 +54,22 @@ bool NeedsPixels(const Options& options, const std::vector<ScriptCommand>& scrip
     return false;
 }
 
-// A screenshot goes into a regular file or a new one; anything else (a FIFO, a device, a folder)
+// An output goes into a regular file or a new one; anything else (a FIFO, a device, a folder)
 // is refused, so that no output ever waits for a reader.
-bool ScreenshotTargetUsable(const std::string& path) {
+bool TargetUsable(const char* what, const std::string& path) {
     const std::string problem = ReplaceableFileProblem(path);
     if (problem.empty()) return true;
-    Debug::LogError("Cannot write the screenshot '" + path + "': " + problem);
+    Debug::LogError(std::string("Cannot write ") + what + " '" + path + "': " + problem);
     return false;
+}
+
+// The outputs named on the command line are checked before the run, not after it.
+bool OutputTargetsUsable(const Options& options) {
+    const std::pair<const std::optional<std::string>*, const char*> outputs[] = {
+        {&options.screenshot, "the screenshot"}, {&options.record, "the recording"}, {&options.finalDump, "the final dump"}};
+    for (const auto& [path, what] : outputs)
+        if (*path && !TargetUsable(what, **path)) return false;
+    return true;
 }
 
 int RunHeadless(const Options& options) {
@@ -73,8 +82,7 @@ int RunHeadless(const Options& options) {
             return 2;
         }
     }
-    // The outputs named on the command line are checked before the run, not after it.
-    if (options.screenshot && !ScreenshotTargetUsable(*options.screenshot)) return 1;
+    if (!OutputTargetsUsable(options)) return 1;
     Screen::SetSize(options.windowWidth, options.windowHeight);
     if (!Renderer::Init(NeedsPixels(options, commands) ? RendererMode::Software : RendererMode::Null)) return 1;
     // Software drawing is most of a headless frame's cost: only the frames written out are drawn.
@@ -122,7 +130,7 @@ int RunHeadless(const Options& options) {
         }
         if (options.screenshot && !shotTaken && frame >= shotFrame) {
             shotTaken = true;
-            if (!ScreenshotTargetUsable(*options.screenshot) || !Renderer::SaveScreenshot(*options.screenshot))
+            if (!TargetUsable("the screenshot", *options.screenshot) || !Renderer::SaveScreenshot(*options.screenshot))
                 exitCode = 1;
         }
     }
@@ -161,6 +169,7 @@ std::string FirstScene(const Options& options) {
 }
 
 int RunGame(const Options& options) {
+    if (!options.headless && !OutputTargetsUsable(options)) return 1;  // a headless run checks after its script
     SetUpServices(options);
     Application::SetHeadless(options.headless);
     return options.headless ? RunHeadless(options) : RunWindowed(options);

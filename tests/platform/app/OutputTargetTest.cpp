@@ -1,5 +1,5 @@
-// Every output of a headless run (the script's dump, store and screenshot, --screenshot and
-// --audio-file) goes into a regular file or a new one. Anything else in its place (a FIFO that
+// Every output of a headless run (the script's dump, store and screenshot, --screenshot,
+// --audio-file, --record and --final-dump) goes into a regular file or a new one. Anything else in its place (a FIFO that
 // nobody reads, a device such as /dev/full, a folder, a socket) and a path that cannot be made
 // end the run within seconds with exit code 1 and "Cannot write" naming the file and why, and
 // leave what was there as it was; a regular file is replaced.
@@ -56,6 +56,20 @@ const Output kOutputs[] = {
      [](const std::string& t, const fs::path& d) {
          auto args = Base(d);
          args.insert(args.end(), {"--seconds", "0.5", "--audio-file", t});
+         return args;
+     },
+     false},
+    {"record",
+     [](const std::string& t, const fs::path& d) {
+         auto args = Base(d);
+         args.insert(args.end(), {"--seconds", "0.5", "--record", t});
+         return args;
+     },
+     false},
+    {"finalDump",
+     [](const std::string& t, const fs::path& d) {
+         auto args = Base(d);
+         args.insert(args.end(), {"--seconds", "0.5", "--final-dump", t});
          return args;
      },
      false},

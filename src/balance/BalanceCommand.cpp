@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -19,11 +18,15 @@
 #include "dev/Loadout.h"
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/SmallFile.h"
 
 namespace BalanceCommand {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A sweep's inputs are its own CSVs: far larger than any sweep this tool writes is refused.
+constexpr std::uintmax_t kMaxCsvBytes = std::uintmax_t(1) << 30;
 
 bool WriteFile(const fs::path& path, const std::string& text) {
     std::string error;
@@ -32,8 +35,20 @@ bool WriteFile(const fs::path& path, const std::string& text) {
     return false;
 }
 
+// Outputs are checked before any match is played: a FIFO, a device or a folder in an output's
+// place is refused at once, as the game's own outputs are.
+bool Writable(const fs::path& path) {
+    const std::string problem = platform::ReplaceableFileProblem(path);
+    if (problem.empty()) return true;
+    std::cerr << "cartguard balance: cannot write '" << path.string() << "': " << problem << "\n";
+    return false;
+}
+
 int Sweep(const std::vector<std::string>& args) {
     const SweepOptions o = SweepOptions::Parse(args);
+    std::error_code made;
+    fs::create_directories(o.out, made);
+    if (!Writable(fs::path(o.out) / "matches.csv") || !Writable(fs::path(o.out) / "sweep.json")) return 1;
     std::vector<SweepJob> jobs = SweepPlan::Plan(o);
     std::vector<std::vector<MatchRow>> rows(jobs.size());
     const auto mine = [&o](std::size_t i) { return int(i % std::size_t(o.shards)) == o.shard - 1; };
@@ -69,8 +84,6 @@ int Sweep(const std::vector<std::string>& args) {
         played += rows[i].size();
         if (mine(i)) written.insert(written.end(), rows[i].begin(), rows[i].end());
     }
-    std::error_code made;
-    fs::create_directories(o.out, made);
     std::ostringstream csv;
     MatchCsv::Write(csv, written);
     const unsigned cores = unsigned(o.jobs > 0 ? o.jobs : std::max(1u, std::thread::hardware_concurrency()));
@@ -94,10 +107,17 @@ int Sweep(const std::vector<std::string>& args) {
 
 int Merge(const std::vector<std::string>& args) {
     if (args.size() < 2) throw BalanceError("merge takes OUT.csv and one or more shard CSVs");
+    if (!Writable(args[0])) return 1;
     std::vector<MatchRow> rows;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        std::ifstream in(args[i], std::ios::binary);
-        if (!in) throw BalanceError("cannot read '" + args[i] + "'");
+        const platform::SmallFileRead read = platform::ReadSmallFile(args[i], kMaxCsvBytes);
+        using Outcome = platform::SmallFileRead::Outcome;
+        if (read.outcome != Outcome::Read)
+            throw BalanceError("cannot read '" + args[i] + "': " +
+                               (read.outcome == Outcome::Absent     ? std::string("there is no such file")
+                                : read.outcome == Outcome::TooLarge ? std::string("larger than 1 GiB")
+                                                                    : read.reason));
+        std::istringstream in(read.contents);
         try {
             auto part = MatchCsv::Read(in, args[i]);
             rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));

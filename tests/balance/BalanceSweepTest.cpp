@@ -4,6 +4,7 @@
 // merge are refused with exit code 2.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "balance/MatchRow.h"
 #include "support/GameBinary.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -129,6 +131,36 @@ TEST_F(BalanceSweep, BadArgumentsAreRefused) {
                              "--shard 3/2", "--shard 1", "--jobs many", "--values fire=2", "--frobnicate", "--out",
                              "merge", "career --career 1 --policy lazy"})
         EXPECT_EQ(RunGame(std::string("balance ") + args + " --out " + (dir / "x").string()), 2) << args;
+}
+
+// A FIFO, a folder or nothing where a CSV is read, and a FIFO where one is written, are refused at
+// once (no sweep is played first, nothing waits for a reader).
+TEST_F(BalanceSweep, SpecialFilesAreRefusedAtOnce) {
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(::mkfifo((dir / "out" / "matches.csv").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "in.csv").c_str(), 0644), 0);
+    fs::create_directory(dir / "folder.csv");
+    const std::string d = dir.string();
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* why;
+    } cases[] = {
+        {{"balance", "--levels", "1", "--seeds", "1", "--out", d + "/out"}, 1, "it is a FIFO"},
+        {{"balance", "merge", d + "/out/matches.csv", d + "/folder.csv"}, 1, "it is a FIFO"},
+        {{"balance", "merge", d + "/m.csv", d + "/in.csv"}, 2, "a named pipe"},
+        {{"balance", "merge", d + "/m.csv", d + "/folder.csv"}, 2, "a folder"},
+        {{"balance", "merge", d + "/m.csv", d + "/none.csv"}, 2, "no such file"},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameProcessOptions within;
+        within.limit = std::chrono::seconds(10);
+        const auto run = testing_support::RunGameProcess(c.args, within);
+        ASSERT_FALSE(run.timedOut) << c.args.back() << " still waiting\n" << run.log;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << "\n" << run.log;
+        EXPECT_NE(run.log.find(c.why), std::string::npos) << run.log;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "out" / "matches.csv")) << "what was there stays";
 }
 
 TEST(MatchCsv, FieldsWithCommasQuotesAndLineBreaksReadBackAsWritten) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/services/HapticRumble.h"
+
 namespace platform {
 
 struct SdlHaptics::Device {
@@ -11,25 +13,6 @@ struct SdlHaptics::Device {
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
 };
-
-namespace {
-
-struct Rumble {
-    float strength;  // 0..1
-    Uint32 milliseconds;
-};
-
-// A tap is barely felt, a win is a firm pulse, a loss a long strong one.
-Rumble RumbleFor(HapticTypes kind) {
-    switch (kind) {
-        case HapticTypes::LightImpact: return {0.25f, 30};
-        case HapticTypes::Success: return {0.55f, 120};
-        case HapticTypes::Failure: return {1.0f, 300};
-    }
-    return {0.f, 0};
-}
-
-}  // namespace
 
 SdlHaptics::SdlHaptics() = default;
 SdlHaptics::~SdlHaptics() = default;
@@ -45,7 +28,7 @@ void SdlHaptics::Play(HapticTypes kind) {
             _device = std::move(device);
     }
     if (!_device) return;
-    const Rumble r = RumbleFor(kind);
+    const HapticRumble r = RumbleFor(kind);
     SDL_HapticRumblePlay(_device->haptic, r.strength, r.milliseconds);
 }
 

@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include "platform/services/HapticRumble.h"
+
 namespace platform {
 
 struct SdlHaptics::Device {};
@@ -12,16 +14,6 @@ namespace {
 
 EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
 EM_JS(void, Vibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
-
-// The lengths of the desktop's rumbles: a tap barely felt, a win a firm pulse, a loss a long one.
-int MillisecondsFor(HapticTypes kind) {
-    switch (kind) {
-        case HapticTypes::LightImpact: return 30;
-        case HapticTypes::Success: return 120;
-        case HapticTypes::Failure: return 300;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ void SdlHaptics::Play(HapticTypes kind) {
         _searched = true;
         if (CanVibrate()) _device = std::make_unique<Device>();
     }
-    if (_device) Vibrate(MillisecondsFor(kind));
+    if (_device) Vibrate(int(RumbleFor(kind).milliseconds));
 }
 
 }  // namespace platform

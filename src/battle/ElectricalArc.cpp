@@ -9,8 +9,12 @@
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
 
+namespace {
+const std::string kMaterial = "Materials/Electrical";  // a string once, not at every arc
+}  // namespace
+
 void ElectricalArc::Start() {
-    const platform::MaterialPtr material = platform::Resources::LoadMaterial("Materials/Electrical");
+    const platform::MaterialPtr material = platform::Resources::LoadMaterial(kMaterial);
     for (int i = 0; i < _numArc; ++i) {
         platform::GameObject* child = platform::CreateGameObject("ElectricArc_" + std::to_string(i), &transform());
         auto& line = child->AddComponent<platform::LineRenderer>();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -23,12 +24,12 @@ public:
     void Start() override;
     void Update() override;
     void SetTarget(platform::Transform* target);
-    const std::vector<platform::Handle<platform::LineRenderer>>& lines() const { return _lineRenderers; }
+    const platform::PooledVector<platform::Handle<platform::LineRenderer>>& lines() const { return _lineRenderers; }
 
 private:
     void Redraw();
 
-    std::vector<platform::Handle<platform::LineRenderer>> _lineRenderers;
+    platform::PooledVector<platform::Handle<platform::LineRenderer>> _lineRenderers;  // arcs come with every electric hit
     std::int32_t _numArc = 2;
     std::int32_t _numSegments = 4;
     float _arcRange = 4.f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kRedFillSprite = "Images/health-bar-fill-red";
+const std::string kRedFillSprite = "Images/health-bar-fill-red";  // a string once, not at every monster
 
 std::int32_t ClampHealth(std::int64_t health, std::int32_t healthMax) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(health, 0, std::max(healthMax, 0)));
@@ -42,7 +43,7 @@ void HealthBarController::Hide() {
     if (platform::Transform* c = content.get()) c->gameObject()->SetActive(false);
 }
 
-void HealthBarController::TakeDamage(float damage, const std::function<void()>& onDie) {
+void HealthBarController::TakeDamage(float damage, const platform::Callback& onDie) {
     Show();
     _currentHealth = ClampHealth(static_cast<std::int64_t>(_currentHealth) - TruncateHealth(damage), _healthMax);
     if (_currentHealth <= 0) {

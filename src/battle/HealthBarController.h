@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/InlineFunction.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -37,7 +38,7 @@ public:
     void Show();
     void Hide();
     // onDie runs on every hit that leaves the health at 0, so owners guard against dying twice.
-    void TakeDamage(float damage, const std::function<void()>& onDie = {});
+    void TakeDamage(float damage, const platform::Callback& onDie = {});
     void Heal(float healAmount);
     // Does nothing while the maximum is 0 or less.
     void RefreshUI();

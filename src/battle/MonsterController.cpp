@@ -209,7 +209,7 @@ void MonsterController::EndHitFlash() {
     _isScaleAnim = false;
 }
 
-void MonsterController::DieAnimation(std::function<void()> onEnd) {
+void MonsterController::DieAnimation(platform::Callback onEnd) {
     if (_isDie) return;
     _isDie = true;
     GameSounds::Play(SoundId::MONSTER_DEATH);

@@ -14,6 +14,7 @@
 
 #include "match/MonsterType.h"
 #include "platform/core/Component.h"
+#include "platform/core/InlineFunction.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
@@ -81,7 +82,7 @@ public:
     void IdleAnimation();
     // Runs once: a second call returns without calling onEnd. If the animation cannot be built,
     // the object is destroyed at once.
-    void DieAnimation(std::function<void()> onEnd);
+    void DieAnimation(platform::Callback onEnd);
     void AttackAnimation() {}
 
     void Describe(nlohmann::json& out) const override;

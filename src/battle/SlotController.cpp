@@ -55,7 +55,7 @@ void SlotController::SetAbility(AbilityPtr ability) {
 
 // --- on and off ------------------------------------------------------------------------------------
 
-void SlotController::EnableSlot(const std::function<void()>& onEnable) {
+void SlotController::EnableSlot(const platform::Callback& onEnable) {
     if (_isEnabled) return;
     _isEnabled = true;
     if (containerIcon) containerIcon->sprite = platform::Resources::LoadSprite("Images/slot-enable");

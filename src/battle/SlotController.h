@@ -12,6 +12,7 @@
 
 #include "data/Ability.h"
 #include "platform/core/Component.h"
+#include "platform/core/InlineFunction.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
@@ -53,7 +54,7 @@ public:
 
     // Already on: nothing, and onEnable is not called. Otherwise the on frame, onEnable, and for a
     // filled slot a short grow-and-back pulse drawn above its neighbours.
-    void EnableSlot(const std::function<void()>& onEnable);
+    void EnableSlot(const platform::Callback& onEnable);
     void DisableSlot();
 
     // Only on an empty slot; a second call keeps the one pulse running (on unscaled time, so it

@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
-std::map<std::string, TemplateBuilder>& Templates() {
-    static std::map<std::string, TemplateBuilder> templates;
+// Found by any string (a shot names its template many times a second: no copy of the path).
+std::map<std::string, TemplateBuilder, std::less<>>& Templates() {
+    static std::map<std::string, TemplateBuilder, std::less<>> templates;
     return templates;
 }
 
@@ -19,15 +20,15 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build)
     Templates()[path] = std::move(build);
 }
 
-bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) > 0; }
+bool Resources::HasTemplate(std::string_view path) { return Templates().contains(path); }
 
 namespace {
 
 // Builds inside one construction scope, so Awake runs after placing, as the header promises.
-GameObject* Build(const std::string& path, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* Build(std::string_view path, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     auto it = Templates().find(path);
     if (it == Templates().end()) {
-        Debug::LogError("Template '" + path + "' not found");
+        Debug::LogError("Template '" + std::string(path) + "' not found");
         return nullptr;
     }
     Scene& scene = parent ? parent->gameObject()->scene() : ActiveScene();
@@ -40,11 +41,11 @@ GameObject* Build(const std::string& path, Transform* parent, const Vector3* pos
 
 }  // namespace
 
-GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
+GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     return Build(path, parent, nullptr, nullptr);
 }
 
-GameObject* Resources::Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation,
+GameObject* Resources::Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent) {
     return Build(path, parent, &position, &rotation);
 }

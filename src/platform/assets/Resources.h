@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/Material.h"
@@ -25,12 +26,12 @@ using TemplateBuilder = std::function<GameObject*(Transform* parent)>;
 class Resources {
 public:
     static void RegisterTemplate(const std::string& path, TemplateBuilder build);
-    static bool HasTemplate(const std::string& path);
+    static bool HasTemplate(std::string_view path);
 
     // Makes an instance of a template. Its behaviours awake once the whole instance is built, so
     // an Awake sees every part of the template and the position and rotation given here.
-    static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
-    static GameObject* Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation,
+    static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    static GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
 
     static SpritePtr LoadSprite(const std::string& path);

@@ -112,13 +112,15 @@ private:
         RoutineId id;
         bool running = false;
         bool stopped = false;
+        static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+        static void operator delete(void* slot, std::size_t bytes) noexcept { PoolRelease(slot, bytes); }
     };
     // Resumes the routines whose wait is over; endOfFrame picks the EndOfFrame waits.
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineSlot& slot);
     void CompactRoutines();
 
-    std::vector<std::unique_ptr<RoutineSlot>> _routines;
+    PooledVector<std::unique_ptr<RoutineSlot>> _routines;
     int _resumeDepth = 0;  // routines of this behaviour are running: the list must not shrink
     std::size_t _registryIndex = 0;  // place in the scene's list of behaviours
     bool _awoken = false;

@@ -98,8 +98,10 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+    using ComponentList = PooledVector<std::unique_ptr<Component>>;
+    using ChildList = PooledVector<std::unique_ptr<GameObject>>;
+    const ComponentList& components() const { return _components; }
+    const ChildList& children() const { return _children; }
     GameObject* parentObject() const { return _parent; }
     // The topmost object above this one (itself for a root object).
     GameObject& rootObject();
@@ -128,9 +130,9 @@ private:
 
     Scene* _scene;
     Transform* _transform;
-    std::vector<std::unique_ptr<Component>> _components;  // [0] is the transform
+    ComponentList _components;  // [0] is the transform
     GameObject* _parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    ChildList _children;
     bool _activeSelf = true;
     bool _destroyQueued = false;
     // Hierarchy order, kept by Scene: the scene's objects form one list in depth-first order, and

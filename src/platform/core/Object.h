@@ -29,6 +29,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
+
 namespace platform {
 
 namespace object_detail {
@@ -58,6 +60,16 @@ public:
 
     // Creation order, unique for the life of the process (never 0).
     std::uint64_t serial() const { return _serial; }
+
+    // Objects and components are made and freed by the hundred in a battle: their memory comes
+    // from the engine's pool (BlockPool.h). The destructor is virtual, so the size freed is the
+    // size of the object's own class.
+    static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { PoolRelease(block, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
+    }
 
 private:
     template <class T>

@@ -16,6 +16,8 @@
 #include <exception>
 #include <functional>
 
+#include "platform/core/InlineFunction.h"
+
 namespace platform {
 
 struct RoutineWait {
@@ -23,7 +25,7 @@ struct RoutineWait {
     Kind kind = Kind::None;
     double until = 0;                 // Seconds / Realtime: the time to reach
     std::int64_t earliestFrame = 0;   // never resumes before this frame
-    std::function<bool()> predicate;  // Until
+    InlineFunction<bool()> predicate;  // Until
 };
 
 class Routine {
@@ -36,6 +38,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // A routine's frame comes from the engine's pool: slows and burns start them on every hit.
+        static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { PoolRelease(frame, bytes); }
     };
     using HandleType = std::coroutine_handle<promise_type>;
 
@@ -91,8 +96,8 @@ struct EndOfFrame : RoutineAwaitable<EndOfFrame> {
     RoutineWait Make() const { return routine_detail::FrameWait(RoutineWait::Kind::EndOfFrame); }
 };
 struct WaitUntil : RoutineAwaitable<WaitUntil> {
-    std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    InlineFunction<bool()> predicate;
+    explicit WaitUntil(InlineFunction<bool()> p) : predicate(std::move(p)) {}
     RoutineWait Make() const {
         RoutineWait w = routine_detail::FrameWait(RoutineWait::Kind::Until);
         w.predicate = predicate;

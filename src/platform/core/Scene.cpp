@@ -42,7 +42,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-std::vector<std::unique_ptr<GameObject>>& Scene::SiblingsOf(GameObject* parent) {
+GameObject::ChildList& Scene::SiblingsOf(GameObject* parent) {
     return parent ? parent->_children : _roots;
 }
 
@@ -488,7 +488,7 @@ void Scene::FreeObjects(std::vector<Handle<GameObject>>& queued) {
         }
     }
     _doomed.clear();
-    auto sweep = [this](std::vector<std::unique_ptr<GameObject>>& list) {
+    auto sweep = [this](GameObject::ChildList& list) {
         std::size_t kept = 0;
         for (auto& owned : list) {
             if (owned->_freeMark == 2)

@@ -148,10 +148,10 @@ private:
     void CallOnDestroy(GameObject& object);
     void FreeObjects(std::vector<Handle<GameObject>>& queued);
     void SweepHoles();
-    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* parent);
+    GameObject::ChildList& SiblingsOf(GameObject* parent);
 
     std::string _name;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    GameObject::ChildList _roots;
     GameObject* _firstInOrder = nullptr;
     std::uint64_t _orderEpoch = 1;  // rises whenever keys are renumbered or a subtree moves
     std::unordered_map<std::type_index, Bucket> _byType;

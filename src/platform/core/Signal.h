@@ -38,9 +38,20 @@ public:
     int listenerCount() const { return static_cast<int>(_entries.size()); }
 
     void Invoke(Args... args) {
-        const auto snapshot = _entries;
-        for (const auto& e : snapshot)
+        // The listeners as they stand go on a stack that every signal of this type shares, so an
+        // Invoke copies no list (a match's kill signal fires on every death), a nested Invoke
+        // pushes above, and a signal destroyed by its own listener is not touched again.
+        static std::vector<std::shared_ptr<Entry>> stack;
+        struct Unwind {
+            std::size_t base;
+            ~Unwind() { stack.resize(base); }
+        } unwind{stack.size()};
+        stack.insert(stack.end(), _entries.begin(), _entries.end());
+        const std::size_t end = stack.size();
+        for (std::size_t i = unwind.base; i < end; ++i) {
+            const std::shared_ptr<Entry> e = stack[i];  // the stack may grow while it runs
             if (e->live) e->call(args...);
+        }
     }
 
 private:

@@ -160,18 +160,19 @@ void PhysicsWorld::Remove(Rigidbody& b) {
 Rigidbody* PhysicsWorld::BodyOf(const Collider& c) {
     if (_bodyOwnersStale) {
         _bodyOwners.clear();
-        for (Rigidbody* b : _bodies)
-            if (b->gameObject()) _bodyOwners.push_back({b->gameObject(), b});
-        // Stable: of two bodies on one object, the one registered first comes first, as
-        // GetComponent would find it.
-        std::stable_sort(_bodyOwners.begin(), _bodyOwners.end(),
-                         [](const auto& x, const auto& y) { return std::less<>()(x.first, y.first); });
+        for (std::size_t i = 0; i < _bodies.size(); ++i)
+            if (_bodies[i]->gameObject()) _bodyOwners.push_back({_bodies[i]->gameObject(), i, _bodies[i]});
+        // Of two bodies on one object, the one registered first comes first, as GetComponent
+        // would find it.
+        std::sort(_bodyOwners.begin(), _bodyOwners.end(), [](const BodyOwner& x, const BodyOwner& y) {
+            return x.object != y.object ? std::less<>()(x.object, y.object) : x.order < y.order;
+        });
         _bodyOwnersStale = false;
     }
     for (const GameObject* o = c.gameObject(); o; o = o->parentObject()) {
         auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), o,
-                                   [](const auto& entry, const GameObject* key) { return std::less<>()(entry.first, key); });
-        if (it != _bodyOwners.end() && it->first == o) return it->second;
+                                   [](const BodyOwner& entry, const GameObject* key) { return std::less<>()(entry.object, key); });
+        if (it != _bodyOwners.end() && it->object == o) return it->body;
     }
     return nullptr;
 }
@@ -424,7 +425,9 @@ void PhysicsWorld::Deliver() {
         if (self._body && self._body->gameObject() != go) Send(*self._body->gameObject(), other);
     };
     _delivery = _enters;
-    std::stable_sort(_delivery.begin(), _delivery.end(), [](const Enter& x, const Enter& y) { return x.contact < y.contact; });
+    // Keys are unique, so this is the stable order by contact without a sort's scratch buffer.
+    std::sort(_delivery.begin(), _delivery.end(),
+              [](const Enter& x, const Enter& y) { return x.contact != y.contact ? x.contact < y.contact : x.key < y.key; });
     for (const Enter& e : _delivery) {
         Collider* a = e.first.get();
         Collider* b = e.second.get();

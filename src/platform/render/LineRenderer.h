@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/Material.h"
+#include "platform/core/BlockPool.h"
 #include "platform/render/RendererComponent.h"
 
 namespace platform {
@@ -25,19 +26,20 @@ public:
     void SetPositionCount(int count);
     void SetPosition(int index, const Vector3& position);  // an index out of range is ignored
     Vector3 GetPosition(int index) const;
-    void SetPositions(const std::vector<Vector3>& positions) { _positions = positions; }
-    const std::vector<Vector3>& positions() const { return _positions; }
+    void SetPositions(const std::vector<Vector3>& positions) { _positions.assign(positions.begin(), positions.end()); }
+    const PooledVector<Vector3>& positions() const { return _positions; }
 
     Vector3 sortingPosition() const override;
     void BuildGeometry(MeshBuilder& out) override;
     void Describe(nlohmann::json& out) const override;
 
 private:
-    std::vector<Vector3> _positions;
+    PooledVector<Vector3> _positions;
     // Scratch kept between frames.
-    std::vector<Vector3> _world;
-    std::vector<float> _widths, _u;
-    std::vector<Color> _colors;
+    // From the engine's pool: lines and trails come and go with the shots and arcs.
+    PooledVector<Vector3> _world;
+    PooledVector<float> _widths, _u;
+    PooledVector<Color> _colors;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/render/ParticleSystemDescription.h"
 #include "platform/render/RendererComponent.h"
 
@@ -72,7 +73,7 @@ private:
 
     std::shared_ptr<ParticleSystemDescription> _own;  // null while the description is shared
     SharedDescription _description;
-    std::vector<Particle> _particles;
+    PooledVector<Particle> _particles;  // its buffer comes back from the pool: effects come and go by the hundred
     bool _playing = false;
     bool _emitting = false;
     bool _finishPending = false;  // the stop action is owed once the last particle dies

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/Material.h"
+#include "platform/core/BlockPool.h"
 #include "platform/render/RendererComponent.h"
 
 namespace platform {
@@ -37,10 +38,11 @@ private:
         float born;
     };
     void DropOld(float now);
-    std::vector<Point> _points;  // oldest first
-    std::vector<Vector3> _world;
-    std::vector<float> _widths, _u;
-    std::vector<Color> _colors;
+    PooledVector<Point> _points;  // oldest first
+    // From the engine's pool: lines and trails come and go with the shots and arcs.
+    PooledVector<Vector3> _world;
+    PooledVector<float> _widths, _u;
+    PooledVector<Color> _colors;
 };
 
 }  // namespace platform

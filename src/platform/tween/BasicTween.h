@@ -39,27 +39,27 @@ public:
     // Plays from the given value to the current one; the target jumps to the given value now.
     Self From() const { return Set([](TweenCore& c) { c.From(); }); }
     // Once, when the tween starts (after its delay).
-    Self OnStart(std::function<void()> callback) const {
+    Self OnStart(TweenCallback callback) const {
         return Set([&](TweenCore& c) { c.onStart = std::move(callback); });
     }
     // After every update of the value.
-    Self OnUpdate(std::function<void()> callback) const {
+    Self OnUpdate(TweenCallback callback) const {
         return Set([&](TweenCore& c) { c.onUpdate = std::move(callback); });
     }
     // Once, at the end of the last loop (or at Complete / Kill(true)); never when killed otherwise.
-    Self OnComplete(std::function<void()> callback) const {
+    Self OnComplete(TweenCallback callback) const {
         return Set([&](TweenCore& c) { c.onComplete = std::move(callback); });
     }
     // The same callbacks, with the tween bound to `owner`, the object the callback reaches into: a
     // behaviour writes OnComplete(this, [this] { ... }). The tween dies with the owner, so the
     // callback never runs once the owner is destroyed (see Tween.h).
-    Self OnStart(const Object* owner, std::function<void()> callback) const {
+    Self OnStart(const Object* owner, TweenCallback callback) const {
         return BindOwner(owner).OnStart(std::move(callback));
     }
-    Self OnUpdate(const Object* owner, std::function<void()> callback) const {
+    Self OnUpdate(const Object* owner, TweenCallback callback) const {
         return BindOwner(owner).OnUpdate(std::move(callback));
     }
-    Self OnComplete(const Object* owner, std::function<void()> callback) const {
+    Self OnComplete(const Object* owner, TweenCallback callback) const {
         return BindOwner(owner).OnComplete(std::move(callback));
     }
     Self Pause() const { return Set([](TweenCore& c) { c.SetPaused(true); }); }

@@ -18,8 +18,8 @@ enum class PathMode {
 
 class PathTween final : public TweenCore {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(const Vector3&)>;
+    using Getter = InlineFunction<Vector3()>;
+    using Setter = InlineFunction<void(const Vector3&)>;
 
     PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration, PathMode mode);
 

@@ -27,22 +27,22 @@ Sequence Sequence::PrependInterval(float seconds) const {
     return *this;
 }
 
-Sequence Sequence::AppendCallback(std::function<void()> callback) const {
+Sequence Sequence::AppendCallback(TweenCallback callback) const {
     if (_core) timeline()->InsertCallback(timeline()->Duration(), std::move(callback));
     return *this;
 }
 
-Sequence Sequence::InsertCallback(float atPosition, std::function<void()> callback) const {
+Sequence Sequence::InsertCallback(float atPosition, TweenCallback callback) const {
     if (_core) timeline()->InsertCallback(atPosition, std::move(callback));
     return *this;
 }
 
-Sequence Sequence::AppendCallback(const Object* owner, std::function<void()> callback) const {
+Sequence Sequence::AppendCallback(const Object* owner, TweenCallback callback) const {
     if (_core && timeline()->InsertCallback(timeline()->Duration(), std::move(callback))) BindOwner(owner);
     return *this;
 }
 
-Sequence Sequence::InsertCallback(float atPosition, const Object* owner, std::function<void()> callback) const {
+Sequence Sequence::InsertCallback(float atPosition, const Object* owner, TweenCallback callback) const {
     if (_core && timeline()->InsertCallback(atPosition, std::move(callback))) BindOwner(owner);
     return *this;
 }

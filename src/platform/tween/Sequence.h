@@ -29,12 +29,12 @@ public:
     Sequence AppendInterval(float seconds) const;
     // Moves everything already placed later by `seconds`.
     Sequence PrependInterval(float seconds) const;
-    Sequence AppendCallback(std::function<void()> callback) const;
-    Sequence InsertCallback(float atPosition, std::function<void()> callback) const;
+    Sequence AppendCallback(TweenCallback callback) const;
+    Sequence InsertCallback(float atPosition, TweenCallback callback) const;
     // The same, binding the whole sequence to `owner`, the object the callback reaches into (a
     // behaviour passes `this`): the sequence dies with it (see Tween.h).
-    Sequence AppendCallback(const Object* owner, std::function<void()> callback) const;
-    Sequence InsertCallback(float atPosition, const Object* owner, std::function<void()> callback) const;
+    Sequence AppendCallback(const Object* owner, TweenCallback callback) const;
+    Sequence InsertCallback(float atPosition, const Object* owner, TweenCallback callback) const;
 
     // A sequence can be a step of another sequence.
     operator Tween() const { return Tween(_core); }

@@ -47,7 +47,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& step) {
     return true;
 }
 
-bool SequenceCore::InsertCallback(double at, std::function<void()> callback) {
+bool SequenceCore::InsertCallback(double at, TweenCallback callback) {
     if (!CanEdit("add a callback")) return false;
     at = std::max(0.0, at);
     Place({at, nullptr, std::move(callback)});

@@ -31,7 +31,7 @@ public:
     bool Insert(double at, const std::shared_ptr<TweenCore>& step);
     bool Append(const std::shared_ptr<TweenCore>& step) { return Insert(_duration, step); }
     bool Join(const std::shared_ptr<TweenCore>& step) { return Insert(_lastStart, step); }
-    bool InsertCallback(double at, std::function<void()> callback);
+    bool InsertCallback(double at, TweenCallback callback);
     bool AppendInterval(double seconds);
     bool PrependInterval(double seconds);
 
@@ -47,7 +47,7 @@ private:
     struct Step {
         double start;
         std::shared_ptr<TweenCore> tween;  // or a callback
-        std::function<void()> callback;
+        TweenCallback callback;
         bool passed = false;  // callbacks: the play head is beyond it in this loop
     };
     bool CanEdit(const char* what) const;
@@ -57,7 +57,7 @@ private:
     void Rewind();
     void TurnAt(double pos, bool nowBackward);
 
-    std::vector<Step> _steps;
+    PooledVector<Step> _steps;
     double _duration = 0;
     double _lastStart = 0;
     int _loop = -1;  // loop the play head is in; -1 before the first update

@@ -37,7 +37,7 @@ Tween RotateTween(Transform& transform, const Vector3& endAngles, float duration
     }
     auto get = [t, local] { return local ? t->localRotation() : t->rotation(); };
     auto set = [t, local](const Quaternion& q) { local ? t->SetLocalRotation(q) : t->SetRotation(q); };
-    return Bound(Tweens::Register(std::make_shared<ValueTween<Quaternion>>(get, set, math::Euler(endAngles), duration)),
+    return Bound(Tweens::Register(MakeTweenCore<ValueTween<Quaternion>>(get, set, math::Euler(endAngles), duration)),
                  transform);
 }
 

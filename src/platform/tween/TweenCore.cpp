@@ -73,7 +73,7 @@ TweenCore& TweenCore::Outermost() {
     return *t;
 }
 
-bool TweenCore::Fire(const std::function<void()>& callback) {
+bool TweenCore::Fire(const TweenCallback& callback) {
     TweenCore& outermost = Outermost();
     if (!outermost.BindingsAlive()) {
         outermost._killed = true;

@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
+#include "platform/core/InlineFunction.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -35,6 +37,9 @@ class GameObject;
 #include "platform/tween/LoopType.h"
 
 namespace platform {
+
+// A tween's callback: held inside the tween (InlineFunction.h), not on the heap.
+using TweenCallback = Callback;
 
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
@@ -53,7 +58,7 @@ public:
     bool unscaledTime = false;
     float timeScale = 1;
     bool relative = false;  // the end value is an offset from the start value
-    std::function<void()> onStart, onUpdate, onComplete;
+    TweenCallback onStart, onUpdate, onComplete;
 
     // Binds the tween to one more object (earlier bindings stay). A component binds its object too.
     void Bind(const Object& target);
@@ -105,7 +110,7 @@ protected:
     // Calls a callback of this tween (or of a step of this sequence) unless a binding of the
     // outermost tween has died, which kills that tween instead. Returns whether this tween is still
     // active afterwards.
-    bool Fire(const std::function<void()>& callback);
+    bool Fire(const TweenCallback& callback);
 
 private:
     struct Binding {
@@ -119,7 +124,7 @@ private:
 
     static inline int _callbacksRunning = 0;
 
-    std::vector<Binding> _bindings;
+    PooledVector<Binding> _bindings;
     std::weak_ptr<TweenCore> _owner;
     double _time = 0;
     bool _nested = false;
@@ -130,5 +135,11 @@ private:
     bool _killed = false;
     bool _completing = false;  // inside Kill(true)
 };
+
+// A tween's core, in memory from the engine's pool: a battle makes and ends tweens by the hundred.
+template <class T, class... Args>
+std::shared_ptr<T> MakeTweenCore(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 }  // namespace platform

@@ -15,7 +15,7 @@ namespace {
 template <class T>
 Tween MakeValueTween(TweenGetter<T> getter, TweenSetter<T> setter, const T& endValue, float duration) {
     return Tweens::Register(
-        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration));
+        MakeTweenCore<ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration));
 }
 
 }  // namespace
@@ -50,19 +50,19 @@ Tween Tweens::ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, floa
 
 Tween Tweens::Path(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, std::vector<Vector3> points,
                    float duration, PathMode mode) {
-    return Register(std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(points), duration, mode));
+    return Register(MakeTweenCore<PathTween>(std::move(getter), std::move(setter), std::move(points), duration, mode));
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
+Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
     return To([] { return 0.f; }, [](const float&) {}, 0.f, 0.f).SetDelay(delay).OnComplete(std::move(callback));
 }
 
-Tween Tweens::DelayedCall(float delay, const Object* owner, std::function<void()> callback) {
-    return DelayedCall(delay, std::function<void()>{}).OnComplete(owner, std::move(callback));
+Tween Tweens::DelayedCall(float delay, const Object* owner, TweenCallback callback) {
+    return DelayedCall(delay, TweenCallback{}).OnComplete(owner, std::move(callback));
 }
 
 Sequence Tweens::NewSequence() {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = MakeTweenCore<SequenceCore>();
     _active.push_back(core);
     return Sequence(std::move(core));
 }

@@ -22,9 +22,9 @@
 namespace platform {
 
 template <class T>
-using TweenGetter = std::function<T()>;
+using TweenGetter = InlineFunction<T()>;
 template <class T>
-using TweenSetter = std::function<void(const T&)>;
+using TweenSetter = InlineFunction<void(const T&)>;
 
 struct Tweens {
     static inline Ease defaultEase = Ease::OutQuad;
@@ -48,10 +48,10 @@ struct Tweens {
     static Tween Path(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, std::vector<Vector3> points,
                       float duration, PathMode mode = PathMode::ConstantSpeed);
     // Calls `callback` after `delay` seconds (a tween without value: all options apply).
-    static Tween DelayedCall(float delay, std::function<void()> callback);
+    static Tween DelayedCall(float delay, TweenCallback callback);
     // The same, bound to `owner` (a behaviour calling back into itself passes `this`): never called
     // once the owner is destroyed. See Tween.h.
-    static Tween DelayedCall(float delay, const Object* owner, std::function<void()> callback);
+    static Tween DelayedCall(float delay, const Object* owner, TweenCallback callback);
     static Sequence NewSequence();
     // Starts a tween of a kind made elsewhere (a TweenCore subclass).
     static Tween Register(std::shared_ptr<TweenCore> core);

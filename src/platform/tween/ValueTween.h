@@ -14,8 +14,8 @@ namespace platform {
 template <class T>
 class ValueTween final : public TweenCore {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
+    using Getter = InlineFunction<T()>;
+    using Setter = InlineFunction<void(const T&)>;
     using Traits = TweenTraits<T>;
 
     ValueTween(Getter getter, Setter setter, const T& endValue, float duration)

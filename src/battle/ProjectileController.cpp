@@ -71,6 +71,11 @@ Vector3 NormalizedOrZero(const Vector3& v) { return glm::length(v) > 0 ? glm::no
 
 // --- creation and throw ----------------------------------------------------------------------------
 
+const AbilityListPtr& ProjectileController::NoAbilities() {
+    static const AbilityListPtr none = std::make_shared<AbilityList>();
+    return none;
+}
+
 void ProjectileController::Awake() {
     auto* body = gameObject()->GetComponent<platform::Rigidbody>();
     if (!body) body = &gameObject()->AddComponent<platform::Rigidbody>();

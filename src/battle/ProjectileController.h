@@ -67,6 +67,10 @@ public:
     void Describe(nlohmann::json& out) const override;
 
 private:
+    // Before SetData: one empty list that every shot shares and none writes (SetData gives a shot
+    // given no abilities a list of its own).
+    static const AbilityListPtr& NoAbilities();
+
     void Hit(MonsterController& monster);
     bool HasAbility(AbilityType type) const;
     const Ability* FirstAbility() const;
@@ -81,7 +85,7 @@ private:
     float _speed = INITIAL_SPEED;
     float _initialSpeed = INITIAL_SPEED;
     float _lifetime = LIFETIME;
-    AbilityListPtr _abilities = std::make_shared<AbilityList>();
+    AbilityListPtr _abilities = NoAbilities();  // the volley's, from SetData
     std::int32_t _piercingCount = 0;
     std::int32_t _bouncingCount = 0;
     std::set<platform::Handle<MonsterController>> _bouncedMonsters;

@@ -34,8 +34,15 @@ constexpr Shot kShots[] = {
     {"viking", "axe", 1.6f, "#ffd0a0", 1.0f},
 };
 
-GameObject* Projectile(const Shot& shot, Transform* parent) {
-    GameObject* root = platform::CreateGameObject(std::string(shot.hero) + "-projectile", parent);
+// What a shot's build names, made once per kind of shot: a hero throws several a second.
+struct ShotNames {
+    std::string object, picture;
+    explicit ShotNames(const Shot& shot)
+        : object(std::string(shot.hero) + "-projectile"), picture(std::string("Images/Projectile/") + shot.picture) {}
+};
+
+GameObject* Projectile(const Shot& shot, const ShotNames& names, Transform* parent) {
+    GameObject* root = platform::CreateGameObject(names.object, parent);
     auto& collider = root->AddComponent<platform::SphereCollider>();
     collider.isTrigger = true;
     collider.radius = shot.radius;
@@ -43,8 +50,7 @@ GameObject* Projectile(const Shot& shot, Transform* parent) {
     collider.maskBits = Layers::Monster;
     root->AddComponent<platform::Rigidbody>();
 
-    GameObject* picture = FlatSpriteObject("Picture", &root->transform(), std::string("Images/Projectile/") + shot.picture,
-                                           {0, 0.5f, 0}, kOrderProjectile);
+    GameObject* picture = FlatSpriteObject("Picture", &root->transform(), names.picture, {0, 0.5f, 0}, kOrderProjectile);
     if (std::string(shot.hero) == "assassin") picture->AddComponent<ShurikenController>();
 
     GameObject* trailObject = platform::CreateGameObject("Trail", &root->transform());
@@ -65,7 +71,9 @@ GameObject* Projectile(const Shot& shot, Transform* parent) {
 void RegisterProjectileTemplates() {
     for (const Shot& shot : kShots)
         platform::Resources::RegisterTemplate(std::string("Prefabs/Projectile/") + shot.hero + "-projectile",
-                                              [&shot](Transform* parent) { return Projectile(shot, parent); });
+                                              [&shot, names = ShotNames(shot)](Transform* parent) {
+                                                  return Projectile(shot, names, parent);
+                                              });
 }
 
 }  // namespace content

@@ -34,7 +34,7 @@ public:
     static GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
 
-    static SpritePtr LoadSprite(const std::string& path);
+    static SpritePtr LoadSprite(std::string_view path);
     // Loads and rasterises now so that a later LoadSprite is instant and complete (a background
     // scene load's preparation). LoadSprite itself may finish a window's art in the background.
     static void PreloadSprite(const std::string& path);

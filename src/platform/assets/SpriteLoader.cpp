@@ -60,8 +60,15 @@ struct Pending {
     std::uint64_t key = 0;  // the bytes' cache key (the cache was already asked, and missed)
 };
 
+// Sprites are asked for by name many times a second (a slot lighting up, a monster's bar): the
+// cache is searched by any string, without making one.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const noexcept { return std::hash<std::string_view>{}(path); }
+};
+
 struct State {
-    std::unordered_map<std::string, Entry> cache;
+    std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> cache;
     std::unordered_map<std::string, Pending> pending;  // rasterising in the background
     std::optional<std::string> assetsDir;
     std::optional<std::string> cacheDir;  // set: that folder ("" none); unset: by back end
@@ -277,7 +284,7 @@ bool SpriteLoader::IsSafeAssetPath(std::string_view path) {
     return true;
 }
 
-SpritePtr SpriteLoader::Load(const std::string& path) {
+SpritePtr SpriteLoader::Load(std::string_view path) {
     // A window shows its first frames while art is rasterised; elsewhere a load is complete.
     return Load(path, Renderer::mode() == RendererMode::Window);
 }
@@ -288,18 +295,19 @@ SpritePtr SpriteLoader::Preload(const std::string& path) {
     return sprite;
 }
 
-SpritePtr SpriteLoader::Load(const std::string& path, bool background) {
+SpritePtr SpriteLoader::Load(std::string_view path, bool background) {
     State& s = state();
     const int generation = Graphics::generation();
     auto it = s.cache.find(path);
     // A missing sprite stays missing (logged once); a found one is made again for a new back end.
     if (it != s.cache.end() && (!it->second.sprite || it->second.generation == generation)) return it->second.sprite;
+    const std::string name(path);
     SpritePtr sprite;
-    if (!IsSafeAssetPath(path))
-        Debug::LogError("Sprite path '" + path + "' is not a relative asset path");
+    if (!IsSafeAssetPath(name))
+        Debug::LogError("Sprite path '" + name + "' is not a relative asset path");
     else
-        sprite = LoadFromDisk(path, background);
-    s.cache[path] = Entry{sprite, generation};
+        sprite = LoadFromDisk(name, background);
+    s.cache.insert_or_assign(name, Entry{sprite, generation});
     return sprite;
 }
 
@@ -344,7 +352,7 @@ void SpriteLoader::SetAssetsDirectory(const std::string& dir) {
 }
 
 // Resources' sprite and asset-folder part.
-SpritePtr Resources::LoadSprite(const std::string& path) { return SpriteLoader::Load(path); }
+SpritePtr Resources::LoadSprite(std::string_view path) { return SpriteLoader::Load(path); }
 void Resources::PreloadSprite(const std::string& path) { (void)SpriteLoader::Preload(path); }
 void Resources::SetSpriteCacheDirectory(const std::string& dir) { SpriteLoader::SetCacheDirectory(dir); }
 std::string Resources::AssetsDirectory() { return SpriteLoader::AssetsDirectory(); }

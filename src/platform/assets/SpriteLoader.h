@@ -36,7 +36,7 @@ public:
     static constexpr float kPixelsPerUnit = 10.f;
     static constexpr int kMaxTextureSide = 4096;
 
-    static SpritePtr Load(const std::string& path);
+    static SpritePtr Load(std::string_view path);
     // Loaded and rasterised (waits for a background rasterisation of it).
     static SpritePtr Preload(const std::string& path);
     // Waits for every background rasterisation and attaches the textures.
@@ -52,7 +52,7 @@ public:
     static bool IsSafeAssetPath(std::string_view path);
 
 private:
-    static SpritePtr Load(const std::string& path, bool background);
+    static SpritePtr Load(std::string_view path, bool background);
 };
 
 }  // namespace platform

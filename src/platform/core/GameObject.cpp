@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/ScratchLists.h"
 
 namespace platform {
 
@@ -39,8 +40,11 @@ void GameObject::SetActive(bool active) {
     const bool isActive = activeInHierarchy();
     if (wasActive && !isActive) {
         // As on every platform we ship on: deactivating an object ends the routines below it.
-        std::vector<Behaviour*> below = GetComponentsInChildren<Behaviour>(true);
-        for (Behaviour* b : below) b->StopAllRoutines();
+        // (A shot switches its trail off as it flies: the list is a kept one.)
+        static ScratchLists<Behaviour*> lists;
+        auto below = lists.Take();
+        CollectInChildren<Behaviour>(*below, true);
+        for (Behaviour* b : *below) b->StopAllRoutines();
     }
     if (wasActive != isActive) _transform->ReportSubtree();
     if (!wasActive && isActive) _scene->ObjectActivated(*this);

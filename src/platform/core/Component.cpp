@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -44,6 +45,7 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
     slot->id = RoutineId{nextId++};
     RoutineSlot& ref = *slot;
     _routines.push_back(std::move(slot));
+    gameObject()->scene().ListRoutineHolder(*this);
     const RoutineId id = ref.id;
     Resume(ref);
     CompactRoutines();

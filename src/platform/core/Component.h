@@ -88,7 +88,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A class without an Update of its own is called once: the scene then leaves it out of the
+    // frame's update walk (a crowded battle has thousands of behaviours, most with nothing to do).
+    virtual void Update() { _updateIsEmpty = true; }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnPointerDown() {}
@@ -123,6 +125,9 @@ private:
     PooledVector<std::unique_ptr<RoutineSlot>> _routines;
     int _resumeDepth = 0;  // routines of this behaviour are running: the list must not shrink
     std::size_t _registryIndex = 0;  // place in the scene's list of behaviours
+    std::size_t _updaterIndex = 0;   // place in the scene's list of behaviours to update
+    bool _updateIsEmpty = false;     // the class has no Update of its own (set by the first call)
+    bool _routineHolder = false;     // listed in the scene's behaviours that have routines
     bool _awoken = false;
     bool _started = false;
     bool _onDestroyDone = false;

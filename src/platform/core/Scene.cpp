@@ -31,6 +31,8 @@ Scene::~Scene() {
     _bucketsWithHoles.clear();
     _byType.clear();
     _behaviours.clear();
+    _updaters.clear();
+    _routineHolders.clear();
     _roots.clear();
     if (_active == this) _active = nullptr;
 }
@@ -317,6 +319,8 @@ void Scene::Register(Component* c) {
     if (!b) return;
     b->_registryIndex = _behaviours.size();
     _behaviours.push_back(b);
+    b->_updaterIndex = _updaters.size();
+    _updaters.push_back(b);
     if (_constructionDepth > 0)
         _pendingAwake.emplace_back(b);
     else if (c->gameObject()->activeInHierarchy())
@@ -345,6 +349,17 @@ void Scene::Unregister(Component* c) {
             _behaviours[b->_registryIndex] = nullptr;
             _behavioursHaveHoles = true;
         }
+        if (b->_updaterIndex < _updaters.size() && _updaters[b->_updaterIndex] == b) {
+            _updaters[b->_updaterIndex] = nullptr;
+            _updatersHaveHoles = true;
+        }
+        if (b->_routineHolder) {
+            auto it = std::lower_bound(_routineHolders.begin(), _routineHolders.end(), b->_registryIndex,
+                                       [](const RoutineHolder& h, std::size_t order) { return h.order < order; });
+            if (it != _routineHolders.end() && it->behaviour == b) it->behaviour = nullptr;
+            b->_routineHolder = false;
+            _routineHoldersStale = true;
+        }
     }
 }
 
@@ -365,6 +380,34 @@ void Scene::SweepHoles() {
         _behaviours.resize(kept);
         _behavioursHaveHoles = false;
     }
+    if (_updatersHaveHoles) {
+        std::size_t kept = 0;
+        for (Behaviour* b : _updaters)
+            if (b) {
+                b->_updaterIndex = kept;
+                _updaters[kept++] = b;
+            }
+        _updaters.resize(kept);
+        _updatersHaveHoles = false;
+    }
+    if (_routineHoldersStale) {
+        std::erase_if(_routineHolders, [](const RoutineHolder& h) {
+            if (h.behaviour && h.behaviour->_routines.empty()) h.behaviour->_routineHolder = false;
+            return !h.behaviour || !h.behaviour->_routineHolder;
+        });
+        _routineHoldersStale = false;
+    }
+    for (RoutineHolder& h : _routineHolders) h.order = h.behaviour->_registryIndex;
+}
+
+void Scene::ListRoutineHolder(Behaviour& b) {
+    if (b._routineHolder || b._registryIndex >= _behaviours.size() || _behaviours[b._registryIndex] != &b) return;
+    b._routineHolder = true;
+    auto it = std::lower_bound(_routineHolders.begin(), _routineHolders.end(), b._registryIndex,
+                               [](const RoutineHolder& h, std::size_t order) { return h.order < order; });
+    const auto at = static_cast<std::size_t>(it - _routineHolders.begin());
+    _routineHolders.insert(it, RoutineHolder{b._registryIndex, &b});
+    if (_inRoutineWalk && at <= _routineWalkAt) ++_routineWalkAt;  // the walk is past it
 }
 
 // ---- building ----
@@ -587,24 +630,33 @@ void Scene::RunStarts() {
 void Scene::RunUpdates() {
     // Index walk over the list as it stands: behaviours added during the walk are not started yet,
     // and the list only loses entries at the end of the frame.
-    const std::size_t count = _behaviours.size();
+    const std::size_t count = _updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _behaviours[i];
+        Behaviour* b = _updaters[i];
         if (!b || !b->_started || !b->enabled || b->_destroyQueued) continue;
         GameObject* go = b->gameObject();
         if (go->_destroyQueued || !go->activeInHierarchy()) continue;
         b->Update();
+        if (b->_updateIsEmpty && _updaters[i] == b) {
+            _updaters[i] = nullptr;
+            _updatersHaveHoles = true;
+        }
     }
 }
 
 void Scene::RunRoutines(bool endOfFrame) {
+    // The holders in attach order, as the walk finds them: one listed during the walk is visited
+    // if it comes after the walk's place and was in the scene when the walk began.
     const std::size_t count = _behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (!b || b->_routines.empty() || b->_onDestroyDone) continue;
+    _inRoutineWalk = true;
+    for (_routineWalkAt = 0; _routineWalkAt < _routineHolders.size(); ++_routineWalkAt) {
+        Behaviour* b = _routineHolders[_routineWalkAt].behaviour;
+        if (!b || b->_registryIndex >= count || b->_routines.empty() || b->_onDestroyDone) continue;
         if (!b->gameObject()->activeInHierarchy()) continue;
         b->ResumeRoutines(endOfFrame);
     }
+    _inRoutineWalk = false;
+    _routineHoldersStale = true;  // holders whose routines ended leave at the end of the frame
 }
 
 GameObject* CreateGameObject(std::string name, Transform* parent) {

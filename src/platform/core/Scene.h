@@ -162,6 +162,20 @@ private:
     std::vector<Entry> _mergeA, _mergeB, _mergeIn;
     std::vector<Behaviour*> _behaviours;  // attach order; nulls are compacted at the end of the frame
     bool _behavioursHaveHoles = false;
+    // The frame's walks visit only the behaviours they concern, in attach order: those that may
+    // have an Update, and those that have (or lately had) routines. Both keep their holes (null)
+    // until the end of the frame.
+    std::vector<Behaviour*> _updaters;
+    bool _updatersHaveHoles = false;
+    struct RoutineHolder {
+        std::size_t order;  // the behaviour's place in _behaviours (renumbered with it)
+        Behaviour* behaviour;
+    };
+    std::vector<RoutineHolder> _routineHolders;
+    bool _routineHoldersStale = false;  // holes, or holders whose routines are over
+    std::size_t _routineWalkAt = 0;     // RunRoutines' place, moved on by holders listed before it
+    bool _inRoutineWalk = false;
+    void ListRoutineHolder(Behaviour& b);
     std::vector<Handle<Behaviour>> _pendingAwake;
     std::vector<Handle<Behaviour>> _pendingStart;  // awoken since the last start point
     std::vector<Handle<Behaviour>> _waitingStart;  // awoken but disabled or inactive at a start point

@@ -63,6 +63,22 @@ struct EndOfFrameRunner : Behaviour {
     void Update() override { log->push_back("update"); }
 };
 
+// A routine that, once resumed, starts routines on other behaviours (the frame's routine walk is
+// running then) and notes who resumed when.
+struct Starter : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::vector<Starter*> others;
+    std::string name;
+    Routine Note() {
+        co_await WaitForSeconds{0};
+        log->push_back(name + "@" + std::to_string(Time::frameCount()));
+    }
+    Routine StartOthers() {
+        co_await NextFrame{};
+        for (Starter* o : others) o->StartRoutine(o->Note());
+    }
+};
+
 class Routines : public testing_support::EngineTest {
 protected:
     Runner& runner() {
@@ -140,6 +156,26 @@ TEST_F(Routines, EndOfFrameResumesAfterUpdatesOfTheSameFrame) {
     r.StartRoutine(r.Run());
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"update", "update", "eof"}));
+}
+
+// Behaviours resume in attach order, also those given their first routine while the frame's
+// routine walk runs (one before the walk's place, one after it): each once, at the next frame.
+TEST_F(Routines, RoutinesStartedDuringTheWalkFollowAttachOrder) {
+    std::vector<std::string> log;
+    auto make = [&](const char* name) -> Starter& {
+        auto& s = Make(name)->AddComponent<Starter>();
+        s.log = &log;
+        s.name = name;
+        return s;
+    };
+    Starter& early = make("early");
+    Starter& middle = make("middle");
+    Starter& late = make("late");
+    middle.others = {&late, &early};
+    Frames(1);
+    middle.StartRoutine(middle.StartOthers());
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"early@3", "late@3"}));
 }
 
 TEST_F(Routines, StartOnInactiveObjectIsRefusedWithAWarning) {

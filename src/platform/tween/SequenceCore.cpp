@@ -41,6 +41,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& step) {
     }
     at = std::max(0.0, at);
     step->AdoptBy(shared_from_this());
+    AdoptBindingsOf(*step);
     Place({at, step, {}});
     _lastStart = at;
     _duration = std::max(_duration, at + step->Length());
@@ -76,12 +77,6 @@ bool SequenceCore::IsBoundTo(const Object& target) const {
     if (TweenCore::IsBoundTo(target)) return true;
     return std::any_of(_steps.begin(), _steps.end(),
                        [&](const Step& s) { return s.tween && s.tween->IsBoundTo(target); });
-}
-
-bool SequenceCore::BindingsAlive() const {
-    if (!TweenCore::BindingsAlive()) return false;
-    return std::all_of(_steps.begin(), _steps.end(),
-                       [](const Step& s) { return !s.tween || s.tween->BindingsAlive(); });
 }
 
 void SequenceCore::Release() {

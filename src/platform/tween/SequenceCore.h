@@ -37,7 +37,6 @@ public:
 
     double Duration() const override { return _duration; }
     bool IsBoundTo(const Object& target) const override;
-    bool BindingsAlive() const override;
     void Release() override;
 
 protected:

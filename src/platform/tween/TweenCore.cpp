@@ -50,10 +50,20 @@ void TweenCore::Bind(const Object& target) {
         // A transform lives exactly as long as its object: no need to look for its own mark.
         if (!dynamic_cast<const Transform*>(component)) b.component = component;
     }
+    AddBinding(b);
+    // The sequences above it are bound too (see AdoptBindingsOf).
+    for (auto owner = _owner.lock(); owner; owner = owner->_owner.lock()) owner->AddBinding(b);
+}
+
+void TweenCore::AddBinding(const Binding& b) {
     // Bound twice to the same thing (a transform and its owner's callback, say): one check a frame.
     for (const Binding& had : _bindings)
         if (had.object == b.object && had.component == b.component && had.target == b.target) return;
-    _bindings.push_back(std::move(b));
+    _bindings.push_back(b);
+}
+
+void TweenCore::AdoptBindingsOf(const TweenCore& step) {
+    for (const Binding& b : step._bindings) AddBinding(b);
 }
 
 bool TweenCore::IsBoundTo(const Object& target) const {

@@ -64,7 +64,7 @@ public:
     void Bind(const Object& target);
     // Bound to `target` itself or, for a GameObject, to one of its components.
     virtual bool IsBoundTo(const Object& target) const;
-    virtual bool BindingsAlive() const;
+    bool BindingsAlive() const;
 
     // The end value becomes the start value and the current value the end; the target jumps to the
     // start at once. Only before the tween has started; not for sequences and paths.
@@ -111,6 +111,9 @@ protected:
     // outermost tween has died, which kills that tween instead. Returns whether this tween is still
     // active afterwards.
     bool Fire(const TweenCallback& callback);
+    // A sequence holds the bindings of every step (and a step bound later passes its new binding
+    // up), so that one check of the sequence's own list covers them all, each object once.
+    void AdoptBindingsOf(const TweenCore& step);
 
 private:
     struct Binding {
@@ -119,6 +122,7 @@ private:
         const Component* component = nullptr;  // a component that can be destroyed on its own
         bool Alive() const;
     };
+    void AddBinding(const Binding& b);
     double EndOfCurrentLoop() const;
     TweenCore& Outermost();
 

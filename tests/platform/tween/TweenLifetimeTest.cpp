@@ -84,6 +84,28 @@ TEST_F(TweenLifetime, TweensDieSilentlyWithTheObjectTheyAreBoundTo) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+// A sequence dies with what any of its steps is bound to: a step bound only after it was added,
+// and a step of a sequence inside it, as well as its own steps' targets.
+TEST_F(TweenLifetime, SequencesDieWithWhatAnyOfTheirStepsIsBoundTo) {
+    GameObject* first = Make("first");
+    GameObject* second = Make("second");
+    GameObject* kept = Make("kept");
+    float x = 0, y = 0, z = 0;
+    Tween boundLate = FloatTo(x, 1.f, 1.f);
+    Sequence boundAfterAdding = Tweens::NewSequence().Append(boundLate);
+    boundLate.SetTarget(*first);
+    Sequence inner = Tweens::NewSequence().Append(FloatTo(y, 1.f, 1.f).SetTarget(*second));
+    Sequence holdingASequence = Tweens::NewSequence().Append(inner);
+    Sequence untouched = Tweens::NewSequence().Append(FloatTo(z, 1.f, 1.f).SetTarget(*kept));
+    Step(2);
+    Destroy(first);
+    Destroy(second);
+    Step(1);
+    EXPECT_FALSE(boundAfterAdding.IsActive());
+    EXPECT_FALSE(holdingASequence.IsActive());
+    EXPECT_TRUE(untouched.IsActive());
+}
+
 // A behaviour whose callbacks reach into itself: a call after it is freed writes freed memory.
 struct Owner : Behaviour {
     int calls = 0;

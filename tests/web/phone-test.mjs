@@ -2,7 +2,8 @@
 // the page loads and draws, the first match's tour is followed by tapping and dragging where its
 // hand points, the match is played on to its result (cards picked and placed by touch), the main
 // menu follows, and a reload finds the save as it was. Screenshots and a report of timings and
-// sizes go to the output folder, with the frame rate of a crowded battle (200 monsters).
+// sizes go to the output folder, with the frame rate of a crowded battle (200 monsters) and what
+// its frames cost the main thread (200 and 800 monsters).
 //
 //   node tests/web/phone-test.mjs [WEB_DIR] [OUT_DIR]      (defaults: build/web, build/web-test)
 //
@@ -261,14 +262,15 @@ async function main() {
 
   // 6. A crowded battle (a scratch profile: the save is not touched): the frames per second the
   // page reaches with 200 monsters on the lane and every slot firing, at the phone's density and
-  // at 1x (software WebGL here: the difference is the cost of filling the pixels).
-  const crowd = '--level 1 --crowd 200 --loadout archer:electric@5,multishot@5,lifesteal@5,rapid-fire@5;' +
-                'mage:fire@5,explosive@5,piercing@5,double-damage@5;viking:frost@5,bouncing@5,knockback@5,-';
+  // at 1x (software WebGL here: the difference is the cost of filling the pixels), and what a
+  // frame costs the main thread (the step and the drawing calls), also with 800 monsters.
+  const crowd = n => `--level 1 --crowd ${n} --loadout archer:electric@5,multishot@5,lifesteal@5,rapid-fire@5;` +
+                     'mage:fire@5,explosive@5,piercing@5,double-damage@5;viking:frost@5,bouncing@5,knockback@5,-';
   report.crowd = {};
-  for (const density of [3, 1]) {
+  for (const [density, monstersAsked] of [[3, 200], [1, 200], [1, 800]]) {
     const crowdContext = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: density, isMobile: true, hasTouch: true });
     const crowdPage = await crowdContext.newPage();
-    await crowdPage.goto(`${base}?args=${encodeURIComponent(crowd)}`, { waitUntil: 'load' });
+    await crowdPage.goto(`${base}?args=${encodeURIComponent(crowd(monstersAsked))}`, { waitUntil: 'load' });
     await crowdPage.waitForFunction(() => window.cartguard && window.cartguard.dump().frame >= 1, null, { timeout: 60000 });
     await sleep(4000);
     const frame = () => crowdPage.evaluate(() => window.cartguard.dump().frame);
@@ -276,12 +278,18 @@ async function main() {
     await sleep(5000);
     const f1 = await frame();
     const monsters = await crowdPage.evaluate(() => window.cartguard.dump().objects.filter(o => o.components.some(c => c.type === 'MonsterController')).length);
-    report.crowd[`dpr${density}`] = { monsters, fps: Math.round((f1 - f0) / ((Date.now() - t0) / 1000) * 10) / 10 };
-    if (density === 3) await crowdPage.screenshot({ path: path.join(outDir, 'crowd.png') });
+    const fps = Math.round((f1 - f0) / ((Date.now() - t0) / 1000) * 10) / 10;
+    const cost = await crowdPage.evaluate(() => window.cartguard.frameCost());
+    const key = monstersAsked === 200 ? `dpr${density}` : `dpr${density}-${monstersAsked}`;
+    report.crowd[key] = { monsters, fps, frameMs: Math.round(cost.meanMs * 100) / 100, worstFrameMs: Math.round(cost.worstMs * 100) / 100 };
+    if (density === 3 && monstersAsked === 200) await crowdPage.screenshot({ path: path.join(outDir, 'crowd.png') });
     await crowdContext.close();
   }
-  check('a crowded battle is measured', report.crowd.dpr3.monsters >= 150,
-        `${report.crowd.dpr3.monsters} monsters: ${report.crowd.dpr3.fps} fps at 3x, ${report.crowd.dpr1.fps} fps at 1x`);
+  const c = report.crowd;
+  check('a crowded battle is measured', c.dpr3.monsters >= 150 && c['dpr1-800'].monsters >= 600 && c.dpr1.frameMs > 0,
+        `${c.dpr3.monsters} monsters: ${c.dpr3.fps} fps at 3x, ${c.dpr1.fps} fps at 1x; the main thread ` +
+        `${c.dpr3.frameMs} ms a frame at 3x, ${c.dpr1.frameMs} ms at 1x, ${c['dpr1-800'].frameMs} ms with ` +
+        `${c['dpr1-800'].monsters} monsters`);
 
   report.logs = logs;
   fs.writeFileSync(path.join(outDir, 'report.json'), JSON.stringify(report, null, 2));

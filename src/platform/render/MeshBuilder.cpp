@@ -28,8 +28,7 @@ void MeshBuilder::SetUVRegion(const Vector2& uvMin, const Vector2& uvMax) {
 
 int MeshBuilder::AddVertex(const Vector3& world, const Color& color, const Vector2& uv) {
     assert(_open && "MeshBuilder::AddVertex outside Begin/End");
-    const Vector3 s = _view.ToScreen(world);
-    _out.vertices.push_back({Vector2(s.x, s.y), color, _uvMin + _uvSize * uv});
+    _out.vertices.push_back({_view.ToScreenPoint(world), color, _uvMin + _uvSize * uv});
     return static_cast<int>(_out.vertices.size()) - 1 - _out.items.back().firstVertex;
 }
 

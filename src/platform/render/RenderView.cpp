@@ -27,4 +27,15 @@ Vector3 RenderView::ToScreen(const Vector3& world) const {
 
 float RenderView::Depth(const Vector3& world) const { return (_view * Vector4(world, 1.f)).z; }
 
+Vector2 RenderView::ToScreenPoint(const Vector3& world) const {
+    // The rows of the product that x, y and w need, summed in the order of the full product, so
+    // that a point lands on exactly the pixel ToScreen gives.
+    const Matrix4& m = _viewProjection;
+    const float x = (m[0][0] * world.x + m[1][0] * world.y) + (m[2][0] * world.z + m[3][0]);
+    const float y = (m[0][1] * world.x + m[1][1] * world.y) + (m[2][1] * world.z + m[3][1]);
+    float w = (m[0][3] * world.x + m[1][3] * world.y) + (m[2][3] * world.z + m[3][3]);
+    if (w == 0.f) w = 1.f;
+    return {(x / w + 1.f) * 0.5f * _width, (1.f - y / w) * 0.5f * _height};
+}
+
 }  // namespace platform

@@ -17,6 +17,9 @@ public:
     // x, y in pixels from the top-left corner; z is the distance along the view.
     Vector3 ToScreen(const Vector3& world) const;
     float Depth(const Vector3& world) const;
+    // ToScreen's x and y alone, without the depth: what a mesh's vertices need, a few thousand
+    // times a frame.
+    Vector2 ToScreenPoint(const Vector3& world) const;
 
     Vector3 right() const { return _right; }      // screen right, in the world
     Vector3 up() const { return _up; }            // screen up, in the world

@@ -8,6 +8,8 @@
 // it reads.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/app/Dump.h"
@@ -26,9 +28,15 @@
 namespace platform {
 namespace {
 
+// The main thread's time for each engine frame (the step and the drawing calls handed to WebGL;
+// the browser fills the pixels elsewhere), over the last kCostWindow frames, for frameCost().
+constexpr std::size_t kCostWindow = 120;
+
 struct Loop {
     Window window;
     double lastMs = 0;
+    std::array<double, kCostWindow> costMs{};
+    std::size_t frames = 0;
 };
 
 Loop& TheLoop() {
@@ -49,6 +57,7 @@ void Frame() {
     const double now = emscripten_get_now();
     const bool goesOn = StepWindowFrame(loop.window, (now - loop.lastMs) / 1000.0);
     loop.lastMs = now;
+    loop.costMs[loop.frames++ % kCostWindow] = emscripten_get_now() - now;
     if (!goesOn || Application::quitRequested()) {
         // A page cannot close itself: the game stops, and what it saved is already stored.
         emscripten_cancel_main_loop();
@@ -90,6 +99,20 @@ EMSCRIPTEN_KEEPALIVE const char* cartguard_dump() {
 
 EMSCRIPTEN_KEEPALIVE const char* cartguard_store() {
     platform::Reply() = platform::DumpStore(platform::KeyValueStore::Current()).dump();
+    return platform::Reply().c_str();
+}
+
+// What the last frames cost the page's main thread: {"frames":N,"meanMs":M,"worstMs":W}.
+EMSCRIPTEN_KEEPALIVE const char* cartguard_frame_cost() {
+    const platform::Loop& loop = platform::TheLoop();
+    const std::size_t n = std::min(loop.frames, platform::kCostWindow);
+    double sum = 0, worst = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += loop.costMs[i];
+        worst = std::max(worst, loop.costMs[i]);
+    }
+    platform::Reply() = "{\"frames\":" + std::to_string(n) + ",\"meanMs\":" + std::to_string(n ? sum / double(n) : 0.0) +
+                        ",\"worstMs\":" + std::to_string(worst) + "}";
     return platform::Reply().c_str();
 }
 

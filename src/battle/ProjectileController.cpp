@@ -294,8 +294,14 @@ void ProjectileController::HandleElectric(MonsterController& source, int chainCo
     }
 }
 
+void ProjectileController::NoteBounced(MonsterController* monster) {
+    const platform::Handle<MonsterController> handle(monster);
+    const auto at = std::lower_bound(_bouncedMonsters.begin(), _bouncedMonsters.end(), handle);
+    if (at == _bouncedMonsters.end() || *at != handle) _bouncedMonsters.insert(at, handle);
+}
+
 void ProjectileController::HandleBounce(MonsterController& lastHit) {
-    _bouncedMonsters.insert(&lastHit);
+    NoteBounced(&lastHit);
     auto except = g_monsterLists.Take();
     for (const auto& handle : _bouncedMonsters)
         if (handle) except->push_back(handle.get());
@@ -304,7 +310,7 @@ void ProjectileController::HandleBounce(MonsterController& lastHit) {
         platform::Destroy(gameObject());
         return;
     }
-    _bouncedMonsters.insert(next);
+    NoteBounced(next);
     const Vector3 d = NormalizedOrZero(next->transform().position() - transform().position());
     const float degrees = glm::degrees(std::atan2(d.y, d.x));
     Effect(kHitBounce, lastHit.transform().position(), {0, 0, degrees});

@@ -16,11 +16,11 @@
 //  - Spreading effects never reach a monster twice for one hit (the affected set), and an
 //    explosion does not explode again.
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/Ability.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -88,5 +88,8 @@ private:
     AbilityListPtr _abilities = NoAbilities();  // the volley's, from SetData
     std::int32_t _piercingCount = 0;
     std::int32_t _bouncingCount = 0;
-    std::set<platform::Handle<MonsterController>> _bouncedMonsters;
+    // The monsters this shot bounced off, in creation order without repeats (a few at most: a
+    // sorted list, not a tree of nodes made at every bounce).
+    platform::PooledVector<platform::Handle<MonsterController>> _bouncedMonsters;
+    void NoteBounced(MonsterController* monster);
 };

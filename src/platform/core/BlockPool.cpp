@@ -24,11 +24,11 @@ int BlockPool::ClassOf(std::size_t bytes) {
     return 16 + std::bit_width(bytes - 1) - 9;
 }
 
-std::size_t BlockPool::BlockSize(std::size_t bytes) {
-    if (bytes > kLargestBlock) return bytes;
-    const int c = ClassOf(bytes);
-    return c < 16 ? static_cast<std::size_t>(c + 1) * kStep : std::size_t{512} << (c - 16);
+std::size_t BlockPool::ClassSize(int sizeClass) {
+    return sizeClass < 16 ? static_cast<std::size_t>(sizeClass + 1) * kStep : std::size_t{512} << (sizeClass - 16);
 }
+
+std::size_t BlockPool::BlockSize(std::size_t bytes) { return bytes > kLargestBlock ? bytes : ClassSize(ClassOf(bytes)); }
 
 void* BlockPool::Allocate(std::size_t bytes) {
     if (bytes > kLargestBlock) return ::operator new(bytes);
@@ -52,7 +52,7 @@ void BlockPool::Release(void* block, std::size_t bytes) noexcept {
 
 void BlockPool::Refill(int c) {
     // A slab of neighbouring blocks, so that what is made together lies together.
-    const std::size_t size = BlockSize(c < 16 ? static_cast<std::size_t>(c + 1) * kStep : std::size_t{512} << (c - 16));
+    const std::size_t size = ClassSize(c);
     const std::size_t count = std::max<std::size_t>(1, kSlabBytes / size);
     auto* slab = static_cast<unsigned char*>(::operator new(size * count));
     _slabs.push_back(slab);

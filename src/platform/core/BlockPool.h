@@ -41,6 +41,7 @@ private:
     static constexpr int kClasses = 16 + 8;
     static constexpr std::size_t kSlabBytes = 64 * 1024;
     static int ClassOf(std::size_t bytes);
+    static std::size_t ClassSize(int sizeClass);
     void Refill(int sizeClass);
     std::array<FreeBlock*, kClasses> _free{};
     std::vector<unsigned char*> _slabs;

@@ -102,7 +102,10 @@ private:
     }
     template <class D>
     static R Invoke(void* storage, Args&&... args) {
-        return std::invoke(Held<D>(storage), std::forward<Args>(args)...);
+        if constexpr (std::is_void_v<R>)
+            std::invoke(Held<D>(storage), std::forward<Args>(args)...);  // a result, if any, is dropped
+        else
+            return std::invoke(Held<D>(storage), std::forward<Args>(args)...);
     }
     template <class D>
     static void CopyInline(void* to, const void* from) {

@@ -647,6 +647,7 @@ void Scene::RunUpdates() {
 void Scene::RunRoutines(bool endOfFrame) {
     // The holders in attach order, as the walk finds them: one listed during the walk is visited
     // if it comes after the walk's place and was in the scene when the walk began.
+    assert(!_inRoutineWalk && "RunRoutines is not reentrant");
     const std::size_t count = _behaviours.size();
     _inRoutineWalk = true;
     for (_routineWalkAt = 0; _routineWalkAt < _routineHolders.size(); ++_routineWalkAt) {

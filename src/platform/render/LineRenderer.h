@@ -35,8 +35,7 @@ public:
 
 private:
     PooledVector<Vector3> _positions;
-    // Scratch kept between frames.
-    // From the engine's pool: lines and trails come and go with the shots and arcs.
+    // Scratch kept between frames, from the engine's pool: lines come and go with the arcs.
     PooledVector<Vector3> _world;
     PooledVector<float> _widths, _u;
     PooledVector<Color> _colors;

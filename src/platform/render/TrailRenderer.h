@@ -38,8 +38,8 @@ private:
         float born;
     };
     void DropOld(float now);
+    // From the engine's pool: trails come and go with the shots.
     PooledVector<Point> _points;  // oldest first
-    // From the engine's pool: lines and trails come and go with the shots and arcs.
     PooledVector<Vector3> _world;
     PooledVector<float> _widths, _u;
     PooledVector<Color> _colors;

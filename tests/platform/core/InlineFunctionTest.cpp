@@ -71,7 +71,7 @@ TEST(InlineFunction, EmptyFunctionsAndCalls) {
         [&](const std::string& s) { seen = s; });
     show("frost");
     EXPECT_EQ(seen, "frost");
-    InlineFunction<void(int&)> bump = [](int& n) { ++n; };
+    InlineFunction<void(int&)> bump = [](int& n) { return ++n; };  // a result is dropped, as std::function drops it
     int n = 1;
     bump(n);
     EXPECT_EQ(n, 2);

@@ -41,7 +41,7 @@ class Scene;
 // What a component is, for the engine's walks that visit every component of many objects (the
 // physics world's change marks, the UI layout) and must not cast each one to find out. Set once,
 // by the constructor of the kind; a subclass carries its base's kinds.
-enum class ComponentKind : std::uint8_t {
+enum class ComponentKind : std::uint16_t {
     Collider = 1 << 0,
     RectTransform = 1 << 1,
     Selectable = 1 << 2,
@@ -50,12 +50,13 @@ enum class ComponentKind : std::uint8_t {
     Canvas = 1 << 5,
     Text = 1 << 6,
     CanvasGroup = 1 << 7,
+    Rigidbody = 1 << 8,
 };
 
 class Component : public Object {
 public:
     GameObject* gameObject() const { return _gameObject; }
-    bool is(ComponentKind kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
+    bool is(ComponentKind kind) const { return (_kinds & static_cast<std::uint16_t>(kind)) != 0; }
     Transform& transform() const;
     // The type's name without namespaces, as the dump shows it.
     std::string TypeName() const;
@@ -67,7 +68,7 @@ public:
 
 protected:
     Component() = default;
-    void AddKind(ComponentKind kind) { _kinds |= static_cast<std::uint8_t>(kind); }
+    void AddKind(ComponentKind kind) { _kinds |= static_cast<std::uint16_t>(kind); }
 
 private:
     friend class GameObject;
@@ -75,7 +76,7 @@ private:
     GameObject* _gameObject = nullptr;
     std::uint32_t _attachSeq = 0;  // attach order within its object (hierarchy order of finds)
     bool _destroyQueued = false;
-    std::uint8_t _kinds = 0;
+    std::uint16_t _kinds = 0;
 };
 
 class Behaviour : public Component {

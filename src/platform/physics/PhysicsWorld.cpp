@@ -144,36 +144,17 @@ void PhysicsWorld::Remove(Collider& c) {
     if (it != _colliders.end() && *it == &c) _colliders.erase(it);
 }
 
-void PhysicsWorld::Add(Rigidbody& b) {
-    _bodies.push_back(&b);
-    _bodyOwnersStale = true;
-}
+void PhysicsWorld::Add(Rigidbody& b) { _bodies.push_back(&b); }
 
-void PhysicsWorld::Remove(Rigidbody& b) {
-    std::erase(_bodies, &b);
-    _bodyOwnersStale = true;
-}
+void PhysicsWorld::Remove(Rigidbody& b) { std::erase(_bodies, &b); }
 
-// The body that moves a collider: on its object or the nearest one above it, as
-// Collider::attachedRigidbody finds it, but from a table of the objects that carry a body
-// (rebuilt when bodies come or go) instead of a search through every component on the way.
+// The body that moves a collider: on its object or the nearest one above it, the first attached
+// there, as Collider::attachedRigidbody finds it, told by the components' kind flags instead of a
+// cast of every component on the way.
 Rigidbody* PhysicsWorld::BodyOf(const Collider& c) {
-    if (_bodyOwnersStale) {
-        _bodyOwners.clear();
-        for (std::size_t i = 0; i < _bodies.size(); ++i)
-            if (_bodies[i]->gameObject()) _bodyOwners.push_back({_bodies[i]->gameObject(), i, _bodies[i]});
-        // Of two bodies on one object, the one registered first comes first, as GetComponent
-        // would find it.
-        std::sort(_bodyOwners.begin(), _bodyOwners.end(), [](const BodyOwner& x, const BodyOwner& y) {
-            return x.object != y.object ? std::less<>()(x.object, y.object) : x.order < y.order;
-        });
-        _bodyOwnersStale = false;
-    }
-    for (const GameObject* o = c.gameObject(); o; o = o->parentObject()) {
-        auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), o,
-                                   [](const BodyOwner& entry, const GameObject* key) { return std::less<>()(entry.object, key); });
-        if (it != _bodyOwners.end() && it->object == o) return it->body;
-    }
+    for (const GameObject* o = c.gameObject(); o; o = o->parentObject())
+        for (const auto& component : o->components())
+            if (component->is(ComponentKind::Rigidbody)) return static_cast<Rigidbody*>(component.get());
     return nullptr;
 }
 

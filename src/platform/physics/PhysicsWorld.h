@@ -82,13 +82,6 @@ private:
     std::vector<Collider*> _placing;              // RefreshMarked's copy of _marked (kept: no allocation)
     std::vector<Collider*> _switchedOff;          // out of the world with `enabled` false
     const Scene* _refreshedScene = nullptr;       // the active scene of the last full Refresh
-    struct BodyOwner {
-        const GameObject* object;
-        std::size_t order;  // in _bodies
-        Rigidbody* body;
-    };
-    std::vector<BodyOwner> _bodyOwners;  // by object, see BodyOf
-    bool _bodyOwnersStale = true;
     // Pairs overlapping after the last step, sorted; the step rebuilds it by merging the pairs
     // still touching (already in order) with the new enters (the only list it sorts).
     std::vector<PairKey> _touching;

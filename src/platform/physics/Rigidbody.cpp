@@ -6,7 +6,10 @@
 
 namespace platform {
 
-Rigidbody::Rigidbody() { PhysicsWorld::Instance().Add(*this); }
+Rigidbody::Rigidbody() {
+    AddKind(ComponentKind::Rigidbody);
+    PhysicsWorld::Instance().Add(*this);
+}
 
 Rigidbody::~Rigidbody() { PhysicsWorld::Instance().Remove(*this); }
 

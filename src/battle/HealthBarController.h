@@ -9,7 +9,6 @@
 // Owners (monsters and heroes) set the maximum and the current health directly before their first
 // frame, then call RefreshUI(); they are friends for that reason.
 #include <cstdint>
-#include <functional>
 
 #include "platform/core/Component.h"
 #include "platform/core/InlineFunction.h"

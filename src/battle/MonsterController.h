@@ -8,7 +8,6 @@
 // Sections of the .cpp: creation and first frame, the per-frame walk and strike, speed changes,
 // damage and death, animations, destruction.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 

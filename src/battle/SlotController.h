@@ -7,7 +7,6 @@
 //
 // Row geometry: a slot of index i stands at local z = ROW_STEP * i + ROW_ORIGIN in its row.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "data/Ability.h"

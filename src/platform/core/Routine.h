@@ -14,7 +14,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 
 #include "platform/core/InlineFunction.h"
 

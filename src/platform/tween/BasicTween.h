@@ -5,7 +5,6 @@
 //   Tween t = TransformTweens::LocalMoveZ(icon, 0.5f, 0.15f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 #include <algorithm>
 #include <cassert>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>

@@ -3,7 +3,6 @@
 // the tween starts and runs through the given points in order (a point equal to the one before it
 // adds nothing). With SetRelative the points are offsets from that start. Incremental loops move the
 // whole path on by (last point - start) each loop.
-#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -15,7 +15,6 @@
 //    choice and time scale are ignored: the sequence's own apply.
 //  - Steps can be added until the sequence starts; a tween can be in one sequence only and must not
 //    have started.
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -21,7 +21,6 @@
 //    before every callback. A sequence is bound to every object its steps are bound to.
 //  - Callbacks may kill, complete and make tweens, and call Tweens::KillAll or Tweens::Clear: a tween
 //    being completed is not completed again, and dead tweens are forgotten only once no callback runs.
-#include <functional>
 #include <memory>
 #include <vector>
 

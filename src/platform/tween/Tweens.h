@@ -10,7 +10,6 @@
 // Eases: tweens that name none use Tweens::defaultEase, OutQuad unless the game changes it before
 // making its tweens; sequences use Linear.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 

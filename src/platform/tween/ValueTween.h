@@ -3,7 +3,6 @@
 // Vector2, Vector3, Vector4, Color, Quaternion). The getter is read once, when the tween starts (or at
 // From()); the setter is called at every update.
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "platform/tween/TweenCore.h"

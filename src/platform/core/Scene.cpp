@@ -370,26 +370,20 @@ void Scene::SweepHoles() {
         b->holes = false;
     }
     _bucketsWithHoles.clear();
-    if (_behavioursHaveHoles) {
+    // Drops a list's holes, keeping the order, and tells each behaviour its new place in it.
+    auto compact = [](std::vector<Behaviour*>& list, bool& holes, std::size_t Behaviour::*place) {
+        if (!holes) return;
         std::size_t kept = 0;
-        for (Behaviour* b : _behaviours)
+        for (Behaviour* b : list)
             if (b) {
-                b->_registryIndex = kept;
-                _behaviours[kept++] = b;
+                b->*place = kept;
+                list[kept++] = b;
             }
-        _behaviours.resize(kept);
-        _behavioursHaveHoles = false;
-    }
-    if (_updatersHaveHoles) {
-        std::size_t kept = 0;
-        for (Behaviour* b : _updaters)
-            if (b) {
-                b->_updaterIndex = kept;
-                _updaters[kept++] = b;
-            }
-        _updaters.resize(kept);
-        _updatersHaveHoles = false;
-    }
+        list.resize(kept);
+        holes = false;
+    };
+    compact(_behaviours, _behavioursHaveHoles, &Behaviour::_registryIndex);
+    compact(_updaters, _updatersHaveHoles, &Behaviour::_updaterIndex);
     if (_routineHoldersStale) {
         std::erase_if(_routineHolders, [](const RoutineHolder& h) {
             if (h.behaviour && h.behaviour->_routines.empty()) h.behaviour->_routineHolder = false;

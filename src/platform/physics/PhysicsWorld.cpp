@@ -90,6 +90,15 @@ struct PhysicsWorld::Layer {
     // This step's: colliders in the world, those with a body, and the layer's place in the order
     // that decides which side of a two-body pair between layers looks for it (fewer searchers first).
     int members = 0, searchers = 0, rank = 0;
+    // For overlap queries: the layer's colliders in the world by the near edge of their placed
+    // bounds along z (the lane's length), made again at the first query after any placement.
+    struct Entry {
+        Vector2 lower, upper;
+        Collider* collider;
+    };
+    std::vector<Entry> byZ;
+    float deepest = 0;  // the largest extent along z of one entry's bounds
+    std::uint64_t indexedAt = ~std::uint64_t{0};
 };
 
 struct PhysicsWorld::Enter {
@@ -173,7 +182,10 @@ int PhysicsWorld::LayerIndex(std::uint32_t category) {
 }
 
 void PhysicsWorld::Unplace(Collider& c) {
-    if (c._proxy >= 0) _layers[static_cast<std::size_t>(c._layer)]->tree.DestroyProxy(c._proxy);
+    if (c._proxy >= 0) {
+        _layers[static_cast<std::size_t>(c._layer)]->tree.DestroyProxy(c._proxy);
+        ++_placementCount;
+    }
     c._proxy = -1;
 }
 
@@ -218,6 +230,7 @@ bool PhysicsWorld::Place(Collider& c) {
     c._placedSettings = settings;
     c._placedLower = lo;
     c._placedUpper = hi;
+    ++_placementCount;
     return true;
 }
 
@@ -294,6 +307,7 @@ void PhysicsWorld::Sweep() {
         c->_placedMatrix = c->transform().localToWorldMatrix();
         c->_placedLower = end.lowerBound();
         c->_placedUpper = end.upperBound();
+        ++_placementCount;
         c->_sweptLower = glm::min(c->_sweptLower, c->_placedLower);
         c->_sweptUpper = glm::max(c->_sweptUpper, c->_placedUpper);
         _layers[static_cast<std::size_t>(c->_layer)]->tree.MoveProxy(c->_proxy, Box(c->_sweptLower, c->_sweptUpper),
@@ -432,30 +446,41 @@ void PhysicsWorld::Step(float dt) {
 
 // ---- queries ----
 
+// A query reads a short run of neighbouring index entries, however big the crowd, where a walk of
+// the broad-phase tree touched nodes and colliders all over memory. It finds what the tree's
+// candidates, filtered by their placed bounds, were: every collider in the world on a matching
+// layer whose placed bounds meet the circle's.
 void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t mask, std::vector<Collider*>& out) {
     out.clear();
     RefreshMarked();
     const ColliderShape probe = ColliderShape::Circle(center, radius);
     const Vector2 lo = probe.lowerBound(), hi = probe.upperBound();
-    struct Collect {
-        const b2DynamicTree* tree;
-        std::vector<Collider*>* out;
-        bool QueryCallback(int32 proxyId) {
-            out->push_back(static_cast<Collider*>(tree->GetUserData(proxyId)));
-            return true;
-        }
-    };
-    for (const auto& layer : _layers) {
-        if ((layer->category & mask) == 0) continue;
-        Collect collect{&layer->tree, &out};
-        layer->tree.Query(&collect, Box(lo, hi));
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        Layer& layer = *_layers[i];
+        if ((layer.category & mask) == 0) continue;
+        if (layer.indexedAt != _placementCount) Index(layer, static_cast<int>(i));
+        // Entries that start more than the deepest one's extent before the circle cannot reach it.
+        auto it = std::lower_bound(layer.byZ.begin(), layer.byZ.end(), lo.y - layer.deepest,
+                                   [](const Layer::Entry& e, float z) { return e.lower.y < z; });
+        for (; it != layer.byZ.end() && it->lower.y <= hi.y; ++it)
+            if (BoundsOverlap(lo, hi, it->lower, it->upper)) out.push_back(it->collider);
     }
-    // A collider switched off, deactivated or destroyed since it was placed is still in its tree.
-    std::erase_if(out, [&](const Collider* c) {
-        return !BoundsOverlap(lo, hi, c->_placedLower, c->_placedUpper) ||
-               !Overlaps(probe, Vector2(0.f), false, c->_shape) || !c->inWorld();
-    });
+    // A collider switched off, deactivated or destroyed since it was placed is still in its layer.
+    std::erase_if(out, [&](const Collider* c) { return !Overlaps(probe, Vector2(0.f), false, c->_shape) || !c->inWorld(); });
     std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->_serial < y->_serial; });
+}
+
+void PhysicsWorld::Index(Layer& layer, int layerIndex) {
+    layer.byZ.clear();
+    layer.deepest = 0;
+    for (Collider* c : _colliders)
+        if (c->_proxy >= 0 && c->_layer == layerIndex) {
+            layer.byZ.push_back({c->_placedLower, c->_placedUpper, c});
+            layer.deepest = std::max(layer.deepest, c->_placedUpper.y - c->_placedLower.y);
+        }
+    std::sort(layer.byZ.begin(), layer.byZ.end(),
+              [](const Layer::Entry& a, const Layer::Entry& b) { return a.lower.y < b.lower.y; });
+    layer.indexedAt = _placementCount;
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 //
 // One tree per category value ("layer"): a collider searches only the trees its mask accepts, so
 // colliders that may never meet (monsters among monsters) cost nothing, however tightly packed.
+// Overlap queries read a layer's colliders sorted along z instead (Index): a short run of
+// neighbouring entries rather than a walk over the tree's nodes.
 // The step reuses its lists; once they have grown to the battle's size it allocates nothing.
 //
 // Change tracking: a collider is re-placed only when something marked it: its transform's change
@@ -70,6 +72,7 @@ private:
     int LayerIndex(std::uint32_t category);
 
     Rigidbody* BodyOf(const Collider& c);
+    void Index(Layer& layer, int layerIndex);
     void MoveBodies(float dt);
     void Sweep();
     void FindEnters();
@@ -92,6 +95,9 @@ private:
     PhysicsStepStats _stats;
     std::uint64_t _nextSerial = 1;
     bool _stepping = false;
+    // Rises whenever a collider enters, leaves or moves in the world: a layer's query index
+    // (Index) is made again at the first query after it rose.
+    std::uint64_t _placementCount = 0;
 };
 
 }  // namespace platform

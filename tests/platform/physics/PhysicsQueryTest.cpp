@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "platform/physics/PhysicsTestSupport.h"
 
 using namespace platform;
@@ -213,6 +216,43 @@ TEST_F(PhysicsQuery, QueriesSeeCollidersComeBack) {
         EXPECT_EQ(Physics::OverlapPoint(c.probe).size(), 1u);
         Destroy(holder);
         Step();
+    }
+}
+
+// A crowd of moving bodies of mixed sizes, some leaving the world along the way: after every step
+// each query finds exactly the circles that touch it, counted out by hand, in creation order.
+TEST_F(PhysicsQuery, QueriesAmongAMovingCrowdFindExactlyWhatTouches) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> across(-20.f, 20.f), along(0.f, 200.f), speed(-30.f, 30.f), size(0.5f, 6.f);
+    struct Member {
+        Handle<SphereCollider> collider;  // empty once a destroyed one is freed
+        float radius;
+    };
+    std::vector<Member> crowd;
+    for (int i = 0; i < 120; ++i) {
+        GameObject* m = At("m" + std::to_string(i), across(rng), along(rng));
+        const float radius = size(rng);
+        SphereCollider& c = Circle(m, radius, true);
+        c.categoryBits = 1u << 1;
+        m->AddComponent<Rigidbody>().velocity = {speed(rng), 0, speed(rng)};
+        crowd.push_back({Handle<SphereCollider>(&c), radius});
+    }
+    for (int step = 0; step < 30; ++step) {
+        Step();
+        if (step % 5 == 2) Destroy(crowd[static_cast<std::size_t>(step)].collider->gameObject());
+        if (step % 5 == 4) crowd[static_cast<std::size_t>(step)].collider->gameObject()->SetActive(false);
+        for (int q = 0; q < 6; ++q) {
+            const Vector3 at{across(rng), 0, along(rng)};
+            const float reach = size(rng) * 2;
+            std::vector<Collider*> expected;
+            for (const Member& m : crowd) {
+                SphereCollider* c = m.collider.get();
+                if (!c || c->gameObject()->isDestroying() || !c->gameObject()->activeSelf()) continue;
+                const Vector3 p = c->transform().position();
+                if (std::hypot(p.x - at.x, p.z - at.z) <= m.radius + reach) expected.push_back(c);
+            }
+            ASSERT_EQ(Physics::OverlapSphere(at, reach, 1u << 1), expected) << "step " << step << ", query " << q;
+        }
     }
 }
 

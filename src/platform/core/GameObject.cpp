@@ -5,8 +5,35 @@
 
 namespace platform {
 
-GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Transform> transform)
-    : name(std::move(objectName)), _scene(&scene), _transform(transform.get()) {
+namespace {
+
+// A name too long for a string's own storage ("archer-projectile", "RedTrailParticle") keeps its
+// buffer for the next such object when its object is freed: a battle names hundreds a second.
+constexpr std::size_t kSpareNames = 256;
+const std::size_t kShortName = std::string().capacity();
+
+std::vector<std::string>& SpareNames() {
+    static auto* spare = [] {
+        auto* names = new std::vector<std::string>();  // never destroyed: objects are freed at exit too
+        names->reserve(kSpareNames);
+        return names;
+    }();
+    return *spare;
+}
+
+std::string NameOf(std::string_view name) {
+    std::vector<std::string>& spare = SpareNames();
+    if (name.size() <= kShortName || spare.empty()) return std::string(name);
+    std::string reused = std::move(spare.back());
+    spare.pop_back();
+    reused.assign(name);
+    return reused;
+}
+
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string_view objectName, std::unique_ptr<Transform> transform)
+    : name(NameOf(objectName)), _scene(&scene), _transform(transform.get()) {
     _transform->_gameObject = this;
     _transform->_attachSeq = _nextComponentSeq++;
     _components.reserve(4);  // most objects carry a few components: one allocation, not three
@@ -18,6 +45,7 @@ GameObject::~GameObject() {
     // OnDestroy and unregistered everything.
     _children.clear();
     while (!_components.empty()) _components.pop_back();
+    if (name.capacity() > kShortName && SpareNames().size() < kSpareNames) SpareNames().push_back(std::move(name));
 }
 
 bool GameObject::activeInHierarchy() const {

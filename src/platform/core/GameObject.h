@@ -17,7 +17,7 @@ class Scene;
 
 class GameObject final : public Object {
 public:
-    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
+    GameObject(Scene& scene, std::string_view name, std::unique_ptr<Transform> transform);
     ~GameObject() override;
 
     std::string name;

@@ -654,9 +654,9 @@ void Scene::RunRoutines(bool endOfFrame) {
     _routineHoldersStale = true;  // holders whose routines ended leave at the end of the frame
 }
 
-GameObject* CreateGameObject(std::string name, Transform* parent) {
+GameObject* CreateGameObject(std::string_view name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject()->scene() : ActiveScene();
-    return scene.CreateGameObject(std::move(name), parent);
+    return scene.CreateGameObject(name, parent);
 }
 
 void Destroy(GameObject* object, float delay) {

@@ -33,9 +33,8 @@ public:
     static void SetActive(Scene* scene) { _active = scene; }
 
     template <class TTransform = Transform>
-    GameObject* CreateGameObject(std::string objectName, Transform* parent = nullptr) {
-        return AddObject(std::make_unique<GameObject>(*this, std::move(objectName), std::make_unique<TTransform>()),
-                         parent);
+    GameObject* CreateGameObject(std::string_view objectName, Transform* parent = nullptr) {
+        return AddObject(std::make_unique<GameObject>(*this, objectName, std::make_unique<TTransform>()), parent);
     }
     std::vector<GameObject*> GetRootGameObjects() const;
 
@@ -216,7 +215,7 @@ void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
     ActiveScene().FindObjectsOfType<T>(out, includeInactive);
 }
 // Under parent (in parent's scene), or at the root of the active scene.
-GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+GameObject* CreateGameObject(std::string_view name, Transform* parent = nullptr);
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
 

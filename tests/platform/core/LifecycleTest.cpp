@@ -80,6 +80,18 @@ TEST_F(Lifecycle, InactiveObjectWaitsForActivationAndDisabledWaitsForStart) {
     EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.Start", "child.Update"}));
 }
 
+// Freed objects hand their long names' storage on to new ones: every object still has exactly
+// the name it was given, longer, shorter or short enough for the string itself.
+TEST_F(Lifecycle, ObjectsKeepTheirOwnNamesWhileNameStorageIsReused) {
+    const std::vector<std::string> first = {"a-long-name-of-an-effect-one", "another-long-effect-name"};
+    for (const std::string& n : first) Destroy(Make(n));
+    Frames(1);
+    const std::vector<std::string> next = {"a-longer-name-than-any-before-it-was", "short", "seventeen-letters", ""};
+    std::vector<GameObject*> made;
+    for (const std::string& n : next) made.push_back(Make(n));
+    for (std::size_t i = 0; i < next.size(); ++i) EXPECT_EQ(made[i]->name, next[i]);
+}
+
 TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsThisFrameAndUpdatesFromTheNext) {
     Make("spawner")->AddComponent<Spawner>();
     Frames(1);

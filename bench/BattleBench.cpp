@@ -3,8 +3,8 @@
 // fire long combo lists) against about 200 monsters on the lane, topped up between frames as they
 // die. Reports the simulation cost of a frame (null renderer, as headless runs have it) at 200,
 // 400 and 800 monsters with the heap allocations a frame makes (allocs/frame, the top-up of new
-// monsters between frames not counted) and, on its own, the renderer's cost of building that
-// frame's world geometry.
+// monsters between frames not counted; slabs/frame: those that are the engine's pool growing to
+// the battle's size) and, on its own, the renderer's cost of building that frame's world geometry.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +25,7 @@
 #include "match/DataState.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/BlockPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -99,6 +100,7 @@ void HeaviestBattleFrame(benchmark::State& state) {
     Battle& battle = BuildHeaviestBattle(static_cast<int>(state.range(0)));
     long long allocations = 0;
     const long long layoutsBefore = Canvas::treesLaidOut();
+    const std::size_t slabsBefore = PoolSlabCount();
     for (auto _ : state) {
         const auto allocBefore = bench_support::heapAllocations();
         const auto start = std::chrono::steady_clock::now();
@@ -117,8 +119,11 @@ void HeaviestBattleFrame(benchmark::State& state) {
     state.counters["particles"] = Particles();
     // Canvas trees laid out per frame: the HUD's, when something on it changed.
     state.counters["layouts/frame"] = double(Canvas::treesLaidOut() - layoutsBefore) / double(state.iterations());
-    if (bench_support::heapAllocationsCounted())
+    if (bench_support::heapAllocationsCounted()) {
         state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
+        // Of those, the engine's pool taking a slab while the battle's peak still rises.
+        state.counters["slabs/frame"] = double(PoolSlabCount() - slabsBefore) / double(state.iterations());
+    }
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();
 }

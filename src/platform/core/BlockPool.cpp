@@ -74,6 +74,7 @@ BlockPool::~BlockPool() {
 #ifdef CARTGUARD_POOL_PASSES_THROUGH
 void* PoolAllocate(std::size_t bytes) { return ::operator new(bytes); }
 void PoolRelease(void* block, std::size_t) noexcept { ::operator delete(block); }
+std::size_t PoolSlabCount() { return 0; }
 #else
 namespace {
 BlockPool& EnginePool() {
@@ -83,6 +84,7 @@ BlockPool& EnginePool() {
 }  // namespace
 void* PoolAllocate(std::size_t bytes) { return EnginePool().Allocate(bytes); }
 void PoolRelease(void* block, std::size_t bytes) noexcept { EnginePool().Release(block, bytes); }
+std::size_t PoolSlabCount() { return EnginePool().slabCount(); }
 #endif
 
 }  // namespace platform

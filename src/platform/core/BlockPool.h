@@ -32,6 +32,7 @@ public:
     // The size the pool serves a request of `bytes` with (for tests).
     static std::size_t BlockSize(std::size_t bytes);
     std::size_t freeBlocks() const;
+    std::size_t slabCount() const { return _slabs.size(); }
 
 private:
     struct FreeBlock {
@@ -50,6 +51,9 @@ private:
 // The engine's pool, never destroyed (objects freed at exit still return their blocks).
 void* PoolAllocate(std::size_t bytes);
 void PoolRelease(void* block, std::size_t bytes) noexcept;
+// Slabs the engine's pool has taken from the heap so far (0 where it passes requests through):
+// benchmarks tell the pool growing to a battle's size from other allocations.
+std::size_t PoolSlabCount();
 
 // A standard allocator over the engine's pool, for the lists of scene objects and tweens.
 template <class T>

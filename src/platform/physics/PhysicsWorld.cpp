@@ -459,8 +459,9 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t mas
         Layer& layer = *_layers[i];
         if ((layer.category & mask) == 0) continue;
         if (layer.indexedAt != _placementCount) Index(layer, static_cast<int>(i));
-        // Entries that start more than the deepest one's extent before the circle cannot reach it.
-        auto it = std::lower_bound(layer.byZ.begin(), layer.byZ.end(), lo.y - layer.deepest,
+        // Entries that start more than the deepest one's extent before the circle cannot reach it
+        // (with a hundredth of a unit to spare for rounding: the bounds test below is exact).
+        auto it = std::lower_bound(layer.byZ.begin(), layer.byZ.end(), lo.y - layer.deepest - 0.01f,
                                    [](const Layer::Entry& e, float z) { return e.lower.y < z; });
         for (; it != layer.byZ.end() && it->lower.y <= hi.y; ++it)
             if (BoundsOverlap(lo, hi, it->lower, it->upper)) out.push_back(it->collider);

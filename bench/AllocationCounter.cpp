@@ -60,4 +60,9 @@ std::int64_t heapAllocations() { return g_allocations.load(std::memory_order_rel
 
 bool heapAllocationsCounted() { return CARTGUARD_COUNT_ALLOCATIONS != 0; }
 
+void ReportAllocations(benchmark::State& state, long long allocations, long long frames) {
+    if (!heapAllocationsCounted()) return;
+    state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
+}
+
 }  // namespace bench_support

@@ -5,9 +5,13 @@
 // runtime owns malloc, and heapAllocationsCounted() then says so.
 #include <cstdint>
 
+#include <benchmark/benchmark.h>
+
 namespace bench_support {
 
 std::int64_t heapAllocations();
 bool heapAllocationsCounted();
+// Sets the "allocs/frame" counter (nothing where allocations are not counted).
+void ReportAllocations(benchmark::State& state, long long allocations, long long frames);
 
 }  // namespace bench_support

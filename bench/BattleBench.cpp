@@ -119,11 +119,10 @@ void HeaviestBattleFrame(benchmark::State& state) {
     state.counters["particles"] = Particles();
     // Canvas trees laid out per frame: the HUD's, when something on it changed.
     state.counters["layouts/frame"] = double(Canvas::treesLaidOut() - layoutsBefore) / double(state.iterations());
-    if (bench_support::heapAllocationsCounted()) {
-        state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
-        // Of those, the engine's pool taking a slab while the battle's peak still rises.
+    bench_support::ReportAllocations(state, allocations, static_cast<long long>(state.iterations()));
+    // Of those, the engine's pool taking a slab while the battle's peak still rises.
+    if (bench_support::heapAllocationsCounted())
         state.counters["slabs/frame"] = double(PoolSlabCount() - slabsBefore) / double(state.iterations());
-    }
     DataState::gameState = GameState::MAIN_MENU;
     SceneManager::UnloadAll();
 }

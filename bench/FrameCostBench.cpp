@@ -28,13 +28,10 @@ namespace {
 
 using namespace platform;
 using bench_support::heapAllocations;
+using bench_support::ReportAllocations;
 
 constexpr double kStep = 1.0 / 60.0;
 
-void ReportAllocations(benchmark::State& state, long long allocations, long long frames) {
-    if (!bench_support::heapAllocationsCounted()) return;
-    state.counters["allocs/frame"] = double(allocations) / double(frames ? frames : 1);
-}
 
 // ---- the idle menu ----
 

@@ -9,12 +9,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
 
-namespace {
-const std::string kMaterial = "Materials/Electrical";  // a string once, not at every arc
-}  // namespace
-
 void ElectricalArc::Start() {
-    const platform::MaterialPtr material = platform::Resources::LoadMaterial(kMaterial);
+    const platform::MaterialPtr material = platform::Resources::LoadMaterial("Materials/Electrical");
     for (int i = 0; i < _numArc; ++i) {
         platform::GameObject* child = platform::CreateGameObject("ElectricArc_" + std::to_string(i), &transform());
         auto& line = child->AddComponent<platform::LineRenderer>();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +13,7 @@
 
 namespace {
 
-const std::string kRedFillSprite = "Images/health-bar-fill-red";  // a string once, not at every monster
+constexpr const char* kRedFillSprite = "Images/health-bar-fill-red";
 
 std::int32_t ClampHealth(std::int64_t health, std::int32_t healthMax) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(health, 0, std::max(healthMax, 0)));

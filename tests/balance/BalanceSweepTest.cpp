@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "balance/MatchRow.h"
+#include "platform/store/TempFolder.h"
 #include "support/GameBinary.h"
 #include "support/GameProcess.h"
 
@@ -25,13 +25,6 @@ using testing_support::Slurp;
 
 class BalanceSweep : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cartguard-balance-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<MatchRow> Rows(const fs::path& csv) {
         std::ifstream in(csv, std::ios::binary);
@@ -47,7 +40,8 @@ protected:
         again.TakeResultLine(Slurp(out));
         return again;
     }
-    fs::path dir;
+    store_testing::TempFolder temp;
+    const fs::path dir = temp.path();
 };
 
 // Matrices and repeats off: exactly levels x models x seeds sweep rows.

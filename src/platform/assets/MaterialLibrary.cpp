@@ -1,6 +1,6 @@
 #include "platform/assets/MaterialLibrary.h"
 
-#include <unordered_map>
+#include <map>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
@@ -17,8 +17,9 @@ struct Registered {
     int generation = -1;
 };
 
-std::unordered_map<std::string, Registered>& registry() {
-    static std::unordered_map<std::string, Registered> materials;
+// Found by any string (an arc asks for its material with every electric hit): no copy of the path.
+std::map<std::string, Registered, std::less<>>& registry() {
+    static std::map<std::string, Registered, std::less<>> materials;
     return materials;
 }
 
@@ -28,16 +29,16 @@ void MaterialLibrary::Register(const std::string& path, Color color, const std::
     registry()[path] = Registered{color, texturePath, nullptr, -1};
 }
 
-MaterialPtr MaterialLibrary::Load(const std::string& path) {
+MaterialPtr MaterialLibrary::Load(std::string_view path) {
     auto it = registry().find(path);
     if (it == registry().end()) {
-        Debug::LogError("Material '" + path + "' not found");
+        Debug::LogError("Material '" + std::string(path) + "' not found");
         return nullptr;
     }
     Registered& r = it->second;
     if (!r.loaded || r.generation != Graphics::generation()) {
         auto material = std::make_shared<Material>();
-        material->path = path;
+        material->path = it->first;
         material->color = r.color;
         if (!r.texturePath.empty()) material->texture = Resources::LoadSprite(r.texturePath);
         r.loaded = material;
@@ -50,6 +51,6 @@ void Resources::RegisterMaterial(const std::string& path, Color color, const std
     MaterialLibrary::Register(path, color, texturePath);
 }
 
-MaterialPtr Resources::LoadMaterial(const std::string& path) { return MaterialLibrary::Load(path); }
+MaterialPtr Resources::LoadMaterial(std::string_view path) { return MaterialLibrary::Load(path); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // the texture sprite is loaded only when the material is first loaded, and again after a new
 // back end starts. An unknown path logs an error and gives null.
 #include <string>
+#include <string_view>
 
 #include "platform/assets/Material.h"
 
@@ -12,7 +13,7 @@ namespace platform {
 class MaterialLibrary {
 public:
     static void Register(const std::string& path, Color color, const std::string& texturePath);
-    static MaterialPtr Load(const std::string& path);
+    static MaterialPtr Load(std::string_view path);
 };
 
 }  // namespace platform

@@ -41,7 +41,7 @@ public:
     // Where rasterised sprites are kept between runs ("" keeps none): SpriteLoader.h.
     static void SetSpriteCacheDirectory(const std::string& dir);
     static void RegisterMaterial(const std::string& path, Color color, const std::string& texturePath = "");
-    static MaterialPtr LoadMaterial(const std::string& path);
+    static MaterialPtr LoadMaterial(std::string_view path);
 
     // The assets folder ("assets/" beside the game, or CARTGUARD_ASSETS_DIR).
     static std::string AssetsDirectory();

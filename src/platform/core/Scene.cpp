@@ -382,6 +382,7 @@ void Scene::SweepHoles() {
         list.resize(kept);
         holes = false;
     };
+    const bool renumbered = _behavioursHaveHoles;
     compact(_behaviours, _behavioursHaveHoles, &Behaviour::_registryIndex);
     compact(_updaters, _updatersHaveHoles, &Behaviour::_updaterIndex);
     if (_routineHoldersStale) {
@@ -391,7 +392,8 @@ void Scene::SweepHoles() {
         });
         _routineHoldersStale = false;
     }
-    for (RoutineHolder& h : _routineHolders) h.order = h.behaviour->_registryIndex;
+    if (renumbered)
+        for (RoutineHolder& h : _routineHolders) h.order = h.behaviour->_registryIndex;
 }
 
 void Scene::ListRoutineHolder(Behaviour& b) {

@@ -4,12 +4,11 @@
 // is refused before the run with its line named and exit code 2.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/store/TempFolder.h"
 #include "support/GameBinary.h"
 
 namespace {
@@ -20,15 +19,9 @@ using testing_support::Slurp;
 
 class RecordReplay : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cartguard-replay-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Path(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    store_testing::TempFolder temp;
+    const fs::path dir = temp.path();
 };
 
 TEST_F(RecordReplay, ARecordedFirstMatchReplaysToTheSameDump) {
